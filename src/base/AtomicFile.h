@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Every file the program writes goes through here: the data lands in a
+// temporary file beside the target, which replaces the target only when it is
+// complete, so a crash or a full disk leaves the old file whole.
+bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr);
+
+// Reads a whole file; false when it cannot be opened.
+bool readWholeFile(const QString& path, QByteArray* data, QString* error = nullptr);

@@ -1,0 +1,54 @@
+#include "base/Cp1252.h"
+
+#include <array>
+
+namespace cp1252 {
+namespace {
+
+// Bytes 0x80..0x9F; 0x81, 0x8D, 0x8F, 0x90 and 0x9D are unassigned and map to themselves.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+int encodeChar(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+  for (int i = 0; i < 32; ++i)
+    if (kHighControls[i] == c) return 0x80 + i;
+  return -1;
+}
+
+}  // namespace
+
+char16_t toUnicode(unsigned char byte) {
+  if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
+  return byte;
+}
+
+QString decode(const QByteArray& bytes) {
+  QString text;
+  text.resize(bytes.size());
+  QChar* out = text.data();
+  for (qsizetype i = 0; i < bytes.size(); ++i)
+    out[i] = QChar(toUnicode(static_cast<unsigned char>(bytes[i])));
+  return text;
+}
+
+QByteArray encode(const QString& text) {
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      ++i;  // one character outside the code page
+      bytes.append('?');
+      continue;
+    }
+    const int b = encodeChar(c);
+    bytes.append(b < 0 ? '?' : static_cast<char>(b));
+  }
+  return bytes;
+}
+
+}  // namespace cp1252

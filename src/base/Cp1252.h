@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Windows-1252, the encoding of every text file the program writes itself.
+// The five unassigned bytes map to the C1 controls of the same value, so any
+// byte sequence decodes and encodes back to itself. Characters outside the
+// code page are written as '?'.
+namespace cp1252 {
+
+QString decode(const QByteArray& bytes);
+QByteArray encode(const QString& text);
+char16_t toUnicode(unsigned char byte);
+
+}  // namespace cp1252

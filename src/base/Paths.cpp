@@ -1,0 +1,43 @@
+#include "base/Paths.h"
+
+#include <QDir>
+
+namespace paths {
+
+QString toSlashes(const QString& path) { return QString(path).replace('\\', '/'); }
+
+bool hasDrivePrefix(const QString& path) {
+  return path.size() >= 2 && path[1] == ':' && path[0].isLetter() && path[0].unicode() < 128;
+}
+
+bool isAbsolute(const QString& path) {
+  return path.startsWith('/') || path.startsWith('\\') || hasDrivePrefix(path);
+}
+
+QString normalize(const QString& path) {
+  if (path.isEmpty()) return path;
+  return QDir::cleanPath(toSlashes(path));
+}
+
+bool samePath(const QString& a, const QString& b) { return normalize(a) == normalize(b); }
+
+QString fileName(const QString& path) {
+  const QString slashed = toSlashes(path);
+  return slashed.mid(slashed.lastIndexOf('/') + 1);
+}
+
+QString folderOf(const QString& path) {
+  const QString slashed = toSlashes(path);
+  const qsizetype cut = slashed.lastIndexOf('/');
+  if (cut < 0) return {};
+  if (cut == 0) return QStringLiteral("/");
+  return slashed.left(cut);
+}
+
+QString extension(const QString& path) {
+  const QString name = fileName(path);
+  const qsizetype dot = name.lastIndexOf('.');
+  return dot < 0 ? QString() : name.mid(dot + 1);
+}
+
+}  // namespace paths

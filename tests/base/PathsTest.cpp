@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "base/Paths.h"
+
+TEST(Paths, AbsoluteFormsIncludeWindowsOnes) {
+  struct Case { const char* path; bool absolute; };
+  for (const Case& c : {Case{"/home/a.prg", true}, Case{"C:\\games\\a.prg", true}, Case{"c:/x", true},
+                        Case{"\\\\server\\share\\a", true}, Case{"src\\a.prg", false}, Case{"a.prg", false},
+                        Case{"", false}, Case{"1:x", false}})
+    EXPECT_EQ(paths::isAbsolute(c.path), c.absolute) << c.path;
+}
+
+TEST(Paths, ComparesExactlyAfterNormalising) {
+  EXPECT_TRUE(paths::samePath("/g/./src/../a.prg", "/g/a.prg"));
+  EXPECT_TRUE(paths::samePath("C:\\g\\a.prg", "C:/g/a.prg"));
+  EXPECT_FALSE(paths::samePath("/g/A.prg", "/g/a.prg"));
+}
+
+TEST(Paths, SplitsNamesOfEitherSeparator) {
+  EXPECT_EQ(paths::fileName("C:\\x\\a.PRG"), "a.PRG");
+  EXPECT_EQ(paths::fileName("/x/a.prg"), "a.prg");
+  EXPECT_EQ(paths::folderOf("/x/a.prg"), "/x");
+  EXPECT_EQ(paths::folderOf("/a.prg"), "/");
+  EXPECT_EQ(paths::folderOf("a.prg"), "");
+  EXPECT_EQ(paths::extension("/x.y/readme"), "");
+  EXPECT_EQ(paths::extension("/x/a.tar.GZ"), "GZ");
+}
