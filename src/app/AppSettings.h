@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class cInifile;
+
+// The application settings held in memory for the whole run.
+struct AppSettings {
+  QString FenixPath;
+  bool Debug = false;
+  bool Filter = false;
+  bool DoubleBuffer = false;
+  bool XPStyle = false;
+  bool BitmapBacks = false;
+  // Derived from XPStyle at start-up; they never change afterwards.
+  int menuStyle = 0;
+  int toolbarStyle = 0;
+};
+
+// "True"/"False" in any case, or a number (0 false, others true); anything
+// else is not a boolean.
+std::optional<bool> readBooleanSettingText(const QString& text);
+
+// The text booleans are written as: "True" or "False".
+QString booleanSettingText(bool value);
+
+// Reads the six settings from Config.ini in their order. A key whose text is
+// not a boolean leaves its setting as it was; the other keys are still read.
+void readAppSettings(cInifile& ini, AppSettings& settings);
+
+// menu style 1 and toolbar style 2 with the XP look, else 0 and 0.
+void applyMenuStyles(AppSettings& settings);

@@ -1,0 +1,67 @@
+#include "app/ApplicationStartup.h"
+
+#include <QCoreApplication>
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "app/SplashWindow.h"
+#include "base/ProgramFolder.h"
+
+ApplicationStartup::ApplicationStartup(AppContext& app, QString commandLine)
+    : app_(app), commandLine_(std::move(commandLine)) {}
+
+ApplicationStartup::~ApplicationStartup() = default;
+
+std::unique_ptr<frmMain> ApplicationStartup::takeMainWindow() { return std::move(mainWindow_); }
+
+void ApplicationStartup::showSplash() {
+  splash_ = std::make_unique<frmSplash>();
+  splash_->show();
+}
+
+void ApplicationStartup::setSplashMessage(const QString& text) {
+  if (splash_) splash_->SetSplashMessage(text);
+}
+
+void ApplicationStartup::letInterfaceCatchUp() { QCoreApplication::processEvents(); }
+
+// The language definition arrives with the editor.
+bool ApplicationStartup::loadLanguageDefinition() { return true; }
+
+void ApplicationStartup::readSettings() {
+  app_.ini.setPath(programfolder::settingsFile(QStringLiteral("Config.ini")));
+  readAppSettings(app_.ini, app_.settings);
+}
+
+// Component libraries and plug-ins arrive with plug-in support.
+void ApplicationStartup::registerComponents() {}
+void ApplicationStartup::registerPlugins() {}
+
+// The MAP colour tables arrive with the map reader.
+void ApplicationStartup::buildColourTables() {}
+
+// File associations arrive with the preferences; until then nothing is asked.
+bool ApplicationStartup::isAssociated(const QString&, const QString&) { return true; }
+
+QString ApplicationStartup::askFileRegisterSetting() {
+  app_.ini.setPath(programfolder::settingsFile(QStringLiteral("Config.ini")));
+  app_.ini.setSection(QStringLiteral("General"));
+  app_.ini.setKey(QStringLiteral("AskFileRegister"));
+  app_.ini.setDefault(QStringLiteral("YES"));
+  return app_.ini.Value();
+}
+
+void ApplicationStartup::showAssociationDialog() {}
+
+void ApplicationStartup::applyMenuStyles() { ::applyMenuStyles(app_.settings); }
+
+void ApplicationStartup::loadMainWindow() {
+  mainWindow_ = std::make_unique<frmMain>(app_);
+  mainWindow_->load(commandLine_);
+}
+
+void ApplicationStartup::closeSplash() { splash_.reset(); }
+
+void ApplicationStartup::showMainWindow() {
+  if (mainWindow_) mainWindow_->show();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+
+// ImgList1: the 28 small images shared by menu items and toolbar buttons,
+// numbered from 0. Each comes from the desktop's icon theme, with a copy
+// built into the program for desktops without one.
+namespace mainimagelist {
+
+constexpr int kCount = 28;
+QIcon icon(int index);  // a null icon for indexes outside the list
+
+}  // namespace mainimagelist

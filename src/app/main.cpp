@@ -1,0 +1,26 @@
+#include <QApplication>
+#include <QStringList>
+
+#include "app/AppContext.h"
+#include "app/ApplicationStartup.h"
+#include "app/MainWindow.h"
+#include "app/QtUserInterface.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Corvane"));
+  QApplication::setOrganizationName(QStringLiteral("Corvane"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/08.png")));
+
+  QtUserInterface userInterface;
+  AppContext app(userInterface);
+  // The whole command line is one path, blanks included.
+  const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
+
+  ApplicationStartup startup(app, commandLine);
+  if (!runStartupSequence(startup)) return 1;
+  std::unique_ptr<frmMain> mainWindow = startup.takeMainWindow();
+  if (!mainWindow) return 1;
+  userInterface.setParent(mainWindow.get());
+  return QApplication::exec();
+}

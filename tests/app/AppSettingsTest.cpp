@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "app/AppSettings.h"
+#include "base/cInifile.h"
+#include "support/TempProgramFolder.h"
+
+namespace {
+
+AppSettings readFrom(const TempProgramFolder& folder) {
+  cInifile ini;
+  ini.setPath(folder.file("Config.ini"));
+  AppSettings settings;
+  readAppSettings(ini, settings);
+  return settings;
+}
+
+TEST(AppSettings, MissingFileGivesEveryDefault) {
+  TempProgramFolder folder;
+  const AppSettings s = readFrom(folder);
+  EXPECT_EQ(s.FenixPath, "");
+  EXPECT_TRUE(s.Debug);
+  EXPECT_TRUE(s.XPStyle);
+  EXPECT_FALSE(s.Filter);
+  EXPECT_FALSE(s.DoubleBuffer);
+  EXPECT_FALSE(s.BitmapBacks);
+}
+
+TEST(AppSettings, BooleanSettingText) {
+  struct Case { const char* text; std::optional<bool> expected; };
+  for (const Case& c : {Case{"TRUE", true}, Case{"false", false}, Case{"2", true}, Case{"0", false},
+                        Case{"-1", true}, Case{"no", std::nullopt}, Case{"yes", std::nullopt},
+                        Case{" ", std::nullopt}, Case{"", std::nullopt}})
+    EXPECT_EQ(readBooleanSettingText(c.text), c.expected) << c.text;
+}
+
+TEST(AppSettings, UnreadableBooleansStayFalseAndOthersAreStillRead) {
+  TempProgramFolder folder;
+  folder.write("Config.ini",
+               "[Appearance]\r\nXPStyle=no\r\nBitmapBacks=TRUE\r\n"
+               "[Run]\r\nFenixPath= \r\nDebug=no\r\nFilter=2\r\nDoubleBuffer=\" \"\r\n");
+  const AppSettings s = readFrom(folder);
+  EXPECT_FALSE(s.XPStyle);
+  EXPECT_TRUE(s.BitmapBacks);
+  EXPECT_EQ(s.FenixPath, "");
+  EXPECT_FALSE(s.Debug);
+  EXPECT_TRUE(s.Filter);
+  EXPECT_FALSE(s.DoubleBuffer);
+}
+
+TEST(AppSettings, FenixPathIsTakenAsItReads) {
+  TempProgramFolder folder;
+  folder.write("Config.ini", "[run]\r\nfenixpath = \"/opt/fenix\" \r\n");
+  EXPECT_EQ(readFrom(folder).FenixPath, "/opt/fenix");
+}
+
+TEST(AppSettings, MenuStylesFollowTheXpLook) {
+  AppSettings s;
+  s.XPStyle = true;
+  applyMenuStyles(s);
+  EXPECT_EQ(s.menuStyle, 1);
+  EXPECT_EQ(s.toolbarStyle, 2);
+  s.XPStyle = false;
+  applyMenuStyles(s);
+  EXPECT_EQ(s.menuStyle, 0);
+  EXPECT_EQ(s.toolbarStyle, 0);
+}
+
+}  // namespace

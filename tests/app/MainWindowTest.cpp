@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/AppContext.h"
+#include "app/MainImageList.h"
+#include "app/MainMenu.h"
+#include "app/MainWindow.h"
+#include "app/MenuDefinition.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TempProgramFolder.h"
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  TempProgramFolder folder;
+  ScriptedUserInterface ui;
+  AppContext app{ui};
+};
+
+TEST_F(MainWindowTest, CaptionAndMinimumSize) {
+  frmMain window(app);
+  window.load({});
+  EXPECT_EQ(window.windowTitle(), "Corvane 2.10");
+  EXPECT_EQ(window.minimumSize(), QSize(320, 240));
+}
+
+TEST_F(MainWindowTest, EveryMenuItemHasItsCaptionShortcutParentAndImage) {
+  frmMain window(app);
+  window.load({});
+  MainMenu& menu = window.menu();
+  int checked = 0;
+  for (const MenuItemDef& item : mainMenuDefinition()) {
+    if (item.key.isEmpty()) continue;
+    QAction* action = menu.action(item.key);
+    ASSERT_NE(action, nullptr) << item.key.toStdString();
+    EXPECT_EQ(action->objectName(), item.key);
+    EXPECT_EQ(action->text(), item.caption) << item.key.toStdString();
+    EXPECT_EQ(action->shortcut(), QKeySequence(item.shortcut)) << item.key.toStdString();
+    EXPECT_EQ(menu.parentKey(item.key), item.parentKey) << item.key.toStdString();
+    EXPECT_EQ(action->icon().isNull(), item.image < 0) << item.key.toStdString();
+    ++checked;
+  }
+  EXPECT_GT(checked, 50);
+  const QStringList topLevel = {"&File", "&Edit", "&Project", "&Run", "P&lugins", "&Help"};
+  QStringList shown;
+  for (QAction* a : window.menuBar()->actions()) shown << a->text();
+  EXPECT_EQ(shown, topLevel);
+  // The bookmarks submenu has no key but holds its four items.
+  EXPECT_EQ(menu.action("mnuBookmarkToggle")->parentWidget()->objectName(), "#bookmarks");
+}
+
+TEST_F(MainWindowTest, SeparatorsStandWhereTheTableHasThem) {
+  frmMain window(app);
+  window.load({});
+  QStringList file;
+  for (QAction* a : window.menu().submenu("mnuFile")->actions()) file << (a->isSeparator() ? "-" : a->objectName());
+  EXPECT_EQ(file, QStringList({"mnuFileNew", "mnuFileOpen", "mnuFileClose", "mnuFileCloseAll", "-", "mnuFileSave",
+                               "mnuFileSaveAs", "mnuFileSaveAll", "-", "mnuFileRecentFiles",
+                               "mnuFileRecentProjects", "-", "mnuFileExit"}));
+}
+
+TEST_F(MainWindowTest, TheSevenProjectCommandsToggleTogether) {
+  frmMain window(app);
+  window.load({});
+  for (bool enabled : {false, true}) {
+    window.EnableProjectMenus(enabled);
+    for (const MenuItemDef& item : mainMenuDefinition()) {
+      if (item.key.isEmpty() || item.parentKey.isEmpty()) continue;
+      const bool isProjectCommand = projectCommandKeys().contains(item.key);
+      EXPECT_EQ(window.menu().action(item.key)->isEnabled(), isProjectCommand ? enabled : true)
+          << item.key.toStdString();
+    }
+  }
+  EXPECT_EQ(projectCommandKeys().size(), 7);
+}
+
+TEST_F(MainWindowTest, UnwiredAndUnknownKeysDoNothing) {
+  frmMain window(app);
+  window.load({});
+  window.show();
+  window.runCommand("mnuFileCloseAll");
+  window.runCommand("mnuNoSuchCommand");
+  window.menu().action("mnuHelpAbout")->trigger();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(ui.shown().isEmpty());
+  window.menu().action("mnuFileExit")->trigger();
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, PositionIsSavedOnCloseAndRestoredOnLoad) {
+  {
+    frmMain window(app);
+    window.load({});
+    window.show();
+    window.move(40, 50);
+    window.resize(500, 400);
+    window.close();
+  }
+  const QByteArray saved = folder.read("position.ini");
+  EXPECT_TRUE(saved.startsWith("[frmMain]\r\nMaximised=0\r\nLeft=600\r\nTop=750\r\nWidth=7500\r\nHeight=6000\r\n"))
+      << saved.toStdString();
+  frmMain again(app);
+  again.resize(400, 300);  // a design size that fits the test screen
+  again.load({});
+  EXPECT_EQ(again.pos(), QPoint(40, 50));
+  EXPECT_EQ(again.size(), QSize(500, 400));
+}
+
+TEST(MainImageList, HasTwentyEightImages) {
+  for (int i = 0; i < mainimagelist::kCount; ++i) EXPECT_FALSE(mainimagelist::icon(i).isNull()) << i;
+  EXPECT_TRUE(mainimagelist::icon(28).isNull());
+}
+
+}  // namespace
