@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QString>
+
+#include "base/KeyedCollection.h"
+#include "base/UserInterface.h"
+#include "project/cCatViewFolder.h"
+#include "tracker/cDeveloperCollection.h"
+#include "tracker/cTrackerCollection.h"
+
+class ProjectSideFiles;
+struct ProjectFileData;
+
+// One project: its settings, its files, the categories of the project
+// browser, its developers and trackers, and the files that store them. The
+// project talks to the user only through the UserInterface it is given,
+// which must outlive it.
+class cProject {
+ public:
+  explicit cProject(UserInterface& ui);
+  cProject(const cProject&) = delete;
+  cProject& operator=(const cProject&) = delete;
+
+  const QString& projectName() const { return projectName_; }
+  void setProjectName(const QString& value) { projectName_ = value; }
+  // Absolute path of the project file.
+  const QString& filename() const { return filename_; }
+  void setFilename(const QString& value) { filename_ = value; }
+  const QString& compilationDir() const { return compilationDir_; }
+  void setCompilationDir(const QString& value) { compilationDir_ = value; }
+  const QString& mainSource() const { return mainSource_; }
+  void setMainSource(const QString& value) { mainSource_ = value; }
+  const QString& fenixDir() const { return fenixDir_; }
+  void setFenixDir(const QString& value) { fenixDir_ = value; }
+  bool useOtherFenix() const { return useOtherFenix_; }
+  void setUseOtherFenix(bool value) { useOtherFenix_ = value; }
+  const QString& compilerArguments() const { return compilerArguments_; }
+  void setCompilerArguments(const QString& value) { compilerArguments_ = value; }
+
+  // The folder that holds the project file.
+  QString projectFolder() const;
+  // The project settings file: the project file's name with "#conf" in
+  // place of its last three characters.
+  QString confFileName() const;
+  // The symbol cache: the project file's base name with ".cache", in the
+  // project folder.
+  QString cacheFileName() const;
+
+  // Project paths in the order they were added, each keyed by its absolute path.
+  const KeyedCollection<QString>& Files() const { return files_; }
+  const KeyedCollection<cCatViewFolder>& Categories() const { return categories_; }
+  KeyedCollection<cCatViewFolder>& Categories() { return categories_; }
+
+  cDeveloperCollection devcol;
+  cTrackerCollection colTrackers;
+
+  // Path rules (see ProjectPaths.h), against this project's folder.
+  QString makePathRelative(const QString& sFileName) const;
+  QString AbsolutePath(const QString& path) const;
+
+  // Adds a file given by its absolute path. With `askForNonLocalFiles` a
+  // file outside the project folder brings the offer to copy it there.
+  // Every refusal and failure is told to the user; true when added.
+  bool AddFile(const QString& file, bool askForNonLocalFiles);
+  // Removes the file given by its absolute path; tells the user when it is
+  // not in the project.
+  bool RemoveFile(const QString& sFileName);
+  // Whether the file (absolute or project path) is in the project.
+  bool FileExist(const QString& sFile) const;
+  void ClearFiles() { files_.clear(); }
+
+  // False when a category of that name (letter case ignored) exists.
+  bool AddCategory(const QString& sCatName, const QString& sExtensions);
+  void ClearCategories() { categories_.clear(); }
+
+  // Writes the settings file ("COMPILATION", "OTHER"), the project file and
+  // the IDE status. Each file is replaced whole or not at all. A project
+  // file that cannot be written is told to the user; false then.
+  bool Save();
+  // Reads the project file (and the default developer of the settings
+  // file). A file that cannot be opened, is not a project file, has another
+  // version or is damaged is told to the user and leaves the project as it
+  // was; false then. Listed files that no longer exist are told and dropped.
+  bool LoadProject();
+  // Reads the "COMPILATION" keys of the settings file.
+  void LoadProjectConf();
+
+  // The side files the rest of the IDE keeps (none by default).
+  void setSideFiles(ProjectSideFiles* sideFiles) { sideFiles_ = sideFiles; }
+  void SaveIdeStatus();
+  void LoadIdeStatus();
+  void dumpCache();
+  void loadCache();
+
+  UserInterface& ui() const { return *ui_; }
+
+ private:
+  void SaveProjectConf();
+  bool WriteProjectFile();
+  void apply(ProjectFileData& data);
+  void applyFiles(const QStringList& storedPaths);
+  QString readDefaultDeveloper() const;
+  void showError(const QString& text) const;
+  void showFileError(const QString& reason) const;
+  void showAddFileError(int number, const QString& description) const;
+  bool copyIntoProjectFolder(const QString& file, QString* copy);
+
+  UserInterface* ui_;
+  ProjectSideFiles* sideFiles_ = nullptr;
+  QString projectName_;
+  QString filename_;
+  QString compilationDir_;
+  QString mainSource_;
+  QString fenixDir_;
+  bool useOtherFenix_ = false;
+  QString compilerArguments_;
+  KeyedCollection<QString> files_{Qt::CaseSensitive};
+  KeyedCollection<cCatViewFolder> categories_;
+};

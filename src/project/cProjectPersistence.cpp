@@ -1,0 +1,135 @@
+// Saving and loading a project: the project file and the keys of the
+// settings file that the project itself owns.
+#include <QFileInfo>
+
+#include "base/AtomicFile.h"
+#include "base/cInifile.h"
+#include "project/ProjectFileFormat.h"
+#include "project/cProject.h"
+
+namespace {
+
+const QString kCompilation = QStringLiteral("COMPILATION");
+const QString kOther = QStringLiteral("OTHER");
+
+cInifile settingsAt(const QString& path, const QString& section) {
+  cInifile ini;
+  ini.setPath(path);
+  ini.setSection(section);
+  return ini;
+}
+
+void writeKey(cInifile& ini, const QString& key, const QString& value) {
+  ini.setKey(key);
+  ini.setValue(value);
+}
+
+QString readKey(cInifile& ini, const QString& key, const QString& fallback = {}) {
+  ini.setKey(key);
+  ini.setDefault(fallback);
+  return ini.Value();
+}
+
+QString rejectionReason(ProjectFileStatus status) {
+  switch (status) {
+    case ProjectFileStatus::UnrecognizedFormat: return QStringLiteral("Unrecognized file format!");
+    case ProjectFileStatus::IncompatibleVersion: return QStringLiteral("Incompatible CVP version!");
+    case ProjectFileStatus::Damaged: break;
+    case ProjectFileStatus::Ok: break;
+  }
+  return QStringLiteral("The project file is damaged and cannot be read!");
+}
+
+}  // namespace
+
+void cProject::showFileError(const QString& reason) const {
+  showError(filename_ + QStringLiteral("\r\n\r\n") + reason);
+}
+
+void cProject::SaveProjectConf() {
+  const QString path = confFileName();
+  if (path.isEmpty()) return;
+  cInifile compilation = settingsAt(path, kCompilation);
+  writeKey(compilation, QStringLiteral("usespecificfenix"), useOtherFenix_ ? QStringLiteral("YES") : QStringLiteral("NO"));
+  writeKey(compilation, QStringLiteral("fenixpath"), fenixDir_);
+  writeKey(compilation, QStringLiteral("parameters"), compilerArguments_);
+  cInifile other = settingsAt(path, kOther);
+  writeKey(other, QStringLiteral("defaultdev"), devcol.defaultDev());
+}
+
+void cProject::LoadProjectConf() {
+  const QString path = confFileName();
+  if (path.isEmpty()) return;
+  cInifile compilation = settingsAt(path, kCompilation);
+  useOtherFenix_ = readKey(compilation, QStringLiteral("usespecificfenix"), QStringLiteral("NO")) == QStringLiteral("YES");
+  fenixDir_ = readKey(compilation, QStringLiteral("fenixpath"));
+  compilerArguments_ = readKey(compilation, QStringLiteral("parameters"));
+}
+
+QString cProject::readDefaultDeveloper() const {
+  cInifile other = settingsAt(confFileName(), kOther);
+  return readKey(other, QStringLiteral("defaultdev"));
+}
+
+bool cProject::WriteProjectFile() {
+  if (filename_.isEmpty()) return true;
+  QString error;
+  if (writeFileAtomically(filename_, writeProjectFile(*this), &error)) return true;
+  showFileError(QStringLiteral("The project could not be saved: ") + error);
+  return false;
+}
+
+bool cProject::Save() {
+  SaveProjectConf();
+  const bool written = WriteProjectFile();
+  SaveIdeStatus();
+  return written;
+}
+
+bool cProject::LoadProject() {
+  if (filename_.isEmpty()) return false;
+  QByteArray bytes;
+  QString error;
+  if (QFileInfo(filename_).isDir() || !readWholeFile(filename_, &bytes, &error)) {
+    showFileError(QStringLiteral("The project file cannot be opened: ") +
+                  (error.isEmpty() ? QStringLiteral("it is a folder") : error));
+    return false;
+  }
+  ProjectFileRead read = readProjectFile(bytes);
+  if (read.status != ProjectFileStatus::Ok) {
+    showFileError(rejectionReason(read.status));
+    return false;
+  }
+  apply(read.data);
+  return true;
+}
+
+void cProject::applyFiles(const QStringList& storedPaths) {
+  ClearFiles();
+  for (const QString& stored : storedPaths) {
+    const QString absolute = AbsolutePath(stored);
+    // A plain lookup: folders and missing files do not count.
+    if (QFileInfo(absolute).isFile()) {
+      AddFile(absolute, false);
+    } else {
+      showError(QStringLiteral("Impossible to find ") + stored +
+                QStringLiteral(". The file will be removed from the project."));
+    }
+  }
+}
+
+void cProject::apply(ProjectFileData& data) {
+  projectName_ = data.projectName;
+  compilationDir_ = data.compilationDir;
+  mainSource_ = data.mainSource;
+  ClearCategories();
+  // A name listed twice keeps its first place.
+  for (const ProjectFileData::Category& category : data.categories) AddCategory(category.name, category.extensions);
+  applyFiles(data.files);
+  devcol.Clear();
+  for (const ProjectFileData::Developer& developer : data.developers)
+    devcol.Add(developer.name, developer.realName, developer.mail);
+  devcol.setDefaultDev(readDefaultDeveloper());
+  colTrackers.Clear();
+  for (const cTracker& tracker : data.trackers) colTrackers.AddIndirect(tracker);
+}

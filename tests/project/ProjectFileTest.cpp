@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "ProjectTestSupport.h"
+#include "base/cInifile.h"
+#include "project/NewProjectDefaults.h"
+
+namespace {
+
+QString iniValue(const QString& path, const QString& section, const QString& key) {
+  cInifile ini;
+  ini.setPath(path);
+  ini.setSection(section);
+  ini.setKey(key);
+  ini.setDefault("<missing>");
+  return ini.Value();
+}
+
+void setIniValue(const QString& path, const QString& section, const QString& key, const QString& value) {
+  cInifile ini;
+  ini.setPath(path);
+  ini.setSection(section);
+  ini.setKey(key);
+  ini.setValue(value);
+}
+
+QStringList entries(const cProject& project) {
+  QStringList out;
+  for (const QString& entry : project.Files()) out << entry;
+  return out;
+}
+
+}  // namespace
+
+class ProjectFileTest : public ::testing::Test {
+ protected:
+  // Places a fixture as the project file and loads it into `project`.
+  bool loadFixture(const QString& name) {
+    folder.touch("game.cvp", projectFixture(name));
+    project.setFilename(folder.projectFile());
+    return project.LoadProject();
+  }
+  ProjectFolder folder;
+  cProject project{folder.ui};
+};
+
+TEST_F(ProjectFileTest, NewProjectWritesTheExactBytesAndItsSettings) {
+  project.setFilename(folder.projectFile());
+  applyNewProjectDefaults(project);
+  ASSERT_TRUE(project.Save());
+  EXPECT_EQ(folder.read("game.cvp").toHex(' '), projectFixture("new.cvp").toHex(' '));
+  EXPECT_EQ(iniValue(folder.path("game.#conf"), "COMPILATION", "usespecificfenix"), "NO");
+  EXPECT_TRUE(folder.ui.shown().isEmpty());
+
+  cProject reopened(folder.ui);
+  reopened.setFilename(folder.projectFile());
+  ASSERT_TRUE(reopened.LoadProject());
+  EXPECT_EQ(reopened.projectName(), "My project");
+  ASSERT_EQ(reopened.Categories().count(), 8);
+  EXPECT_EQ(reopened.Categories().at(8)->Name(), "Font files");
+  EXPECT_EQ(reopened.Categories().byKey("SOUND FILES")->Extensions(), "*.wav");
+  const cTracker* bugs = reopened.colTrackers.item(1);
+  ASSERT_NE(bugs, nullptr);
+  EXPECT_EQ(bugs->Name(), "Bugs");
+  EXPECT_EQ(bugs->CategoryCol(), QStringList({"Interface(Example)"}));
+  EXPECT_FALSE(bugs->AutoExpandSelItems());
+}
+
+TEST_F(ProjectFileTest, RichFileLoadsEveryFieldAndSavesTheSameBytes) {
+  folder.touch("src/main.prg");
+  folder.touch(QString::fromUtf8("gfx/título.map"));
+  setIniValue(folder.path("game.#conf"), "OTHER", "defaultdev", "LUIS");
+  ASSERT_TRUE(loadFixture("rich.cvp"));
+  EXPECT_TRUE(folder.ui.shown().isEmpty()) << folder.ui.messages().join("\n").toStdString();
+
+  EXPECT_EQ(project.projectName(), QString::fromUtf8("Matamarcianos – edición €"));
+  EXPECT_EQ(project.compilationDir(), "bin\\release");
+  EXPECT_EQ(project.mainSource(), "src\\main.prg");
+  EXPECT_EQ(project.Categories().at(2)->Name(), QString::fromUtf8("Imágenes"));
+  EXPECT_EQ(entries(project), QStringList({"src\\main.prg", QString::fromUtf8("gfx\\título.map")}));
+  ASSERT_EQ(project.devcol.Count(), 2);
+  EXPECT_EQ(project.devcol.item(1)->RealName(), QString::fromUtf8("Ana Peña"));
+  EXPECT_EQ(project.devcol.item(2)->ID(), 2);
+  EXPECT_EQ(project.devcol.defaultDev(), "LUIS");
+
+  ASSERT_EQ(project.colTrackers.Count(), 2);
+  const cTracker& bugs = *project.colTrackers.item(1);
+  EXPECT_EQ(bugs.Description(), "Errores del juego");
+  EXPECT_EQ(bugs.IconIndex(), 3);
+  EXPECT_TRUE(bugs.AutoExpandSelItems());
+  EXPECT_FALSE(bugs.ColorOldItems());
+  EXPECT_EQ(bugs.OldItemsDays(), 14);
+  EXPECT_EQ(bugs.CategoryCol(), QStringList({"Interfaz", "Sonido"}));
+  ASSERT_EQ(bugs.Count(), 2);
+  const cTrackerItem& crash = *bugs.item(1);
+  EXPECT_EQ(crash.Summary(), QString::fromUtf8("Crash al pulsar «Esc»"));
+  EXPECT_EQ(crash.DetailedDesc(), QString::fromUtf8("Línea 1\r\nLínea 2"));
+  EXPECT_EQ(crash.Module(), "src\\main.prg");
+  EXPECT_EQ(crash.Category(), "Interfaz");
+  EXPECT_EQ(crash.AssignedTo(), "ana");
+  EXPECT_EQ(crash.SubmittedBy(), "Luis");
+  EXPECT_EQ(crash.Priority(), 5);
+  EXPECT_EQ(crash.Completed(), 40);
+  EXPECT_TRUE(crash.Hidden());
+  EXPECT_FALSE(crash.Closed());
+  EXPECT_EQ(crash.DateCreated(), 45000.5);
+  EXPECT_EQ(crash.DateModified(), 45001.25);
+  const cTrackerItem& done = *bugs.item("2");
+  EXPECT_TRUE(done.Closed());
+  EXPECT_TRUE(done.Locked());
+  EXPECT_EQ(done.DateClosing(), 44002.75);
+  EXPECT_EQ(done.DateModified(), 44001.0);
+  const cTracker& tasks = *project.colTrackers.item(2);
+  EXPECT_EQ(tasks.VisibleColumns(), 21);
+  EXPECT_EQ(tasks.SortColumn(), 9);
+  EXPECT_EQ(tasks.SortOrder(), 1);
+  EXPECT_FALSE(tasks.ColorItemsByPriority());
+
+  ASSERT_TRUE(project.Save());
+  EXPECT_EQ(folder.read("game.cvp").toHex(' '), projectFixture("rich.cvp").toHex(' '));
+  EXPECT_EQ(iniValue(folder.path("game.#conf"), "OTHER", "defaultdev"), "LUIS");
+}
+
+TEST_F(ProjectFileTest, ProjectBuiltInMemorySurvivesARoundTrip) {
+  QTemporaryDir outside;
+  const QString art = outside.path() + "/art.map";
+  writeFile(art, "x");
+  folder.touch("a.prg");
+  project.setFilename(folder.projectFile());
+  applyNewProjectDefaults(project);
+  project.AddFile(folder.path("a.prg"), false);
+  project.AddFile(art, false);
+  project.devcol.Add("Zoë", "", "zoe@example.org");
+  cTracker& bugs = *project.colTrackers.item(1);
+  cTrackerItem item;
+  item.setSummary("€ sign");
+  item.setCompleted(99);
+  item.setDateCreated(-1.25);
+  item.setPriority(-3);
+  bugs.AddIndirect(item);
+  project.colTrackers.Add("Ideas", "desc", 2, 0, 1, 1, true, false, false, 365);
+  ASSERT_TRUE(project.Save());
+  const QByteArray first = folder.read("game.cvp");
+
+  cProject reopened(folder.ui);
+  reopened.setFilename(folder.projectFile());
+  ASSERT_TRUE(reopened.LoadProject());
+  EXPECT_EQ(entries(reopened), QStringList({"a.prg", art}));
+  EXPECT_EQ(reopened.colTrackers.item(2)->VisibleColumns(), 1024);
+  ASSERT_TRUE(reopened.Save());
+  EXPECT_EQ(folder.read("game.cvp"), first);
+  EXPECT_TRUE(folder.ui.shown().isEmpty());
+}
+
+TEST_F(ProjectFileTest, LoaderRulesForValuesTheWriterNeverProduces) {
+  folder.touch("a.prg");
+  ASSERT_TRUE(loadFixture("loader-rules.cvp"));
+  // The file listed twice is reported once and kept once.
+  EXPECT_EQ(folder.ui.messages(), QStringList({"This file is already in the project!"}));
+  EXPECT_EQ(entries(project), QStringList({"a.prg"}));
+  ASSERT_EQ(project.Categories().count(), 1);  // a category named twice keeps the first
+  EXPECT_EQ(project.Categories().at(1)->Extensions(), "*.prg");
+
+  const cTracker& t1 = *project.colTrackers.item(1);
+  EXPECT_TRUE(t1.AutoExpandSelItems());  // stored as 1
+  EXPECT_EQ(t1.VisibleColumns(), 16 | 1024);
+  EXPECT_FALSE(t1.ColorItemsByPriority());
+  EXPECT_TRUE(t1.ColorOldItems());  // stored as 7
+  EXPECT_EQ(t1.OldItemsDays(), 1);  // stored as 0
+  EXPECT_EQ(t1.CategoryCol(), QStringList({"UI", "Sound"}));
+  const cTrackerItem& odd = *t1.item(1);
+  EXPECT_EQ(odd.Completed(), 100);  // stored as 250
+  EXPECT_EQ(odd.Priority(), 9);
+  EXPECT_TRUE(odd.Closed());
+  EXPECT_TRUE(odd.Hidden());
+  EXPECT_FALSE(odd.Locked());
+  EXPECT_EQ(odd.DateCreated(), 1.0);
+  EXPECT_EQ(odd.DateClosing(), 2.0);
+  EXPECT_EQ(odd.DateModified(), 3.0);
+  EXPECT_EQ(t1.item(2)->Completed(), 0);  // stored as -7
+
+  // Everything is numbered from 1 in file order.
+  EXPECT_EQ(project.devcol.item(2)->ID(), 2);
+  EXPECT_EQ(project.colTrackers.item(2)->ID(), 2);
+  EXPECT_EQ(project.colTrackers.item(2)->item(1)->ID(), 1);
+  EXPECT_EQ(t1.item(2)->ID(), 2);
+}
+
+TEST_F(ProjectFileTest, MissingFilesAreReportedAndDroppedAtTheNextSave) {
+  folder.touch("src/main.prg");
+  ASSERT_TRUE(loadFixture("rich.cvp"));
+  EXPECT_EQ(folder.ui.messages(),
+            QStringList({QString::fromUtf8("Impossible to find gfx\\título.map. The file will be removed from the project.")}));
+  EXPECT_EQ(folder.ui.shown().first().icon, MsgIcon::Critical);
+  EXPECT_EQ(entries(project), QStringList({"src\\main.prg"}));
+  project.Save();
+  cProject reopened(folder.ui);
+  reopened.setFilename(folder.projectFile());
+  folder.ui.clear();
+  ASSERT_TRUE(reopened.LoadProject());
+  EXPECT_TRUE(folder.ui.shown().isEmpty());
+  EXPECT_EQ(entries(reopened), QStringList({"src\\main.prg"}));
+}
+
+TEST_F(ProjectFileTest, CompilationSettingsInTheSettingsFile) {
+  project.setFilename(folder.projectFile());
+  project.setUseOtherFenix(true);
+  project.setFenixDir("/opt/fenix");
+  project.setCompilerArguments("-g -Ccheck");
+  project.Save();
+  EXPECT_EQ(iniValue(project.confFileName(), "COMPILATION", "usespecificfenix"), "YES");
+  EXPECT_EQ(iniValue(project.confFileName(), "COMPILATION", "fenixpath"), "/opt/fenix");
+
+  cProject reopened(folder.ui);
+  reopened.setFilename(folder.projectFile());
+  reopened.LoadProjectConf();
+  EXPECT_TRUE(reopened.useOtherFenix());
+  EXPECT_EQ(reopened.fenixDir(), "/opt/fenix");
+  EXPECT_EQ(reopened.compilerArguments(), "-g -Ccheck");
+
+  setIniValue(project.confFileName(), "COMPILATION", "usespecificfenix", "yes");
+  reopened.LoadProjectConf();
+  EXPECT_FALSE(reopened.useOtherFenix());
+}
