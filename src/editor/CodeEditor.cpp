@@ -1,0 +1,430 @@
+#include "editor/CodeEditor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QMimeData>
+
+#include "editor/FenixLexer.h"
+#include "editor/FindReplaceDialog.h"
+#include "editor/GoToLineDialog.h"
+
+namespace {
+
+constexpr int kLineNumberMargin = 0;
+constexpr int kSymbolMargin = 1;
+constexpr int kBookmarkMarker = 1;
+constexpr int kHighlightMarker = 2;
+constexpr int kHighlightArrowMarker = 3;
+
+const QColor kMarginBackground(244, 241, 226);
+const QColor kLineNumberColour(140, 130, 120);
+const QColor kHighlightColour(254, 251, 243);
+
+}  // namespace
+
+CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
+  setUtf8(true);
+  setUpAppearance();
+  setUpMarkers();
+  connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &CodeEditor::onUpdateUi);
+  connect(this, &QsciScintilla::textChanged, this, [this] {
+    if (!loading_) emit changed();
+  });
+  connect(this, &QsciScintilla::linesChanged, this, &CodeEditor::updateLineNumberWidth);
+  connect(this, qOverload<const char*, int>(&QsciScintillaBase::SCN_AUTOCSELECTION), this,
+          [this](const char* selection, int) { onCompletionSelected(selection); });
+  connect(this, &QsciScintillaBase::SCN_AUTOCCANCELLED, this, [this] {
+    completion_.reset();
+    emit completionCancelled();
+  });
+  connect(this, &QsciScintillaBase::SCN_AUTOCSELECTIONCHANGE, this,
+          [this](const char* selection, int, int) { emit completionSelectionChanged(QString::fromUtf8(selection)); });
+  // The base class steps through call tips of its own and fails on ours.
+  disconnect(this, SIGNAL(SCN_CALLTIPCLICK(int)), this, SLOT(handleCallTipClick(int)));
+  connect(this, &QsciScintillaBase::SCN_CALLTIPCLICK, this, &CodeEditor::onCallTipClicked);
+  connect(this, &QsciScintilla::marginClicked, this, [this](int margin, int line, Qt::KeyboardModifiers) {
+    if (margin != kSymbolMargin) return;
+    setCursorPosition(line, 0);
+    toggleBookmark();
+  });
+}
+
+CodeEditor::~CodeEditor() = default;
+
+void CodeEditor::setUpAppearance() {
+  setPaper(FenixLexer::background());
+  setColor(QColor(49, 42, 44));
+  setFont(QFont(QStringLiteral("Verdana"), 10));
+  setTabWidth(4);
+  setAutoIndent(true);
+  setIndentationsUseTabs(false);
+  setCaretForegroundColor(QColor(49, 42, 44));
+  setSelectionBackgroundColor(QColor(198, 214, 236));
+  setMarginsBackgroundColor(kMarginBackground);
+  setMarginsForegroundColor(kLineNumberColour);
+  setMarginsFont(QFont(QStringLiteral("Verdana"), 9));
+  setMarginType(kLineNumberMargin, NumberMargin);
+  setMarginLineNumbers(kLineNumberMargin, true);
+  setMarginType(kSymbolMargin, SymbolMargin);
+  setMarginWidth(kSymbolMargin, 18);
+  setMarginSensitivity(kSymbolMargin, true);
+  setMarginMarkerMask(kSymbolMargin, (1 << kBookmarkMarker) | (1 << kHighlightArrowMarker));
+  setFolding(NoFoldStyle);
+  setEolMode(EolUnix);
+  SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
+  SendScintilla(SCI_SETSCROLLWIDTH, 1);
+  updateLineNumberWidth();
+}
+
+void CodeEditor::setUpMarkers() {
+  markerDefine(Bookmark, kBookmarkMarker);
+  setMarkerBackgroundColor(QColor(52, 101, 164), kBookmarkMarker);
+  setMarkerForegroundColor(QColor(52, 101, 164), kBookmarkMarker);
+  markerDefine(Background, kHighlightMarker);
+  setMarkerBackgroundColor(kHighlightColour, kHighlightMarker);
+  // The highlight colour is close to the paper, so an arrow marks the line too.
+  markerDefine(RightArrow, kHighlightArrowMarker);
+  setMarkerBackgroundColor(QColor(204, 0, 0), kHighlightArrowMarker);
+  setMarkerForegroundColor(QColor(150, 0, 0), kHighlightArrowMarker);
+}
+
+void CodeEditor::updateLineNumberWidth() {
+  const QString widest = QString(QString::number(qMax(lines(), 1)).size() + 1, u'9');
+  setMarginWidth(kLineNumberMargin, widest);
+}
+
+void CodeEditor::setLanguage(const EditorLanguage& language) {
+  auto* lexer = new FenixLexer(language, this);
+  lexer->setDefaultPaper(FenixLexer::background());
+  lexer->setDefaultColor(QColor(49, 42, 44));
+  lexer->setDefaultFont(QFont(QStringLiteral("Verdana"), 10));
+  QsciLexer* previous = this->lexer();
+  setLexer(lexer);
+  delete previous;
+  languageName_ = language.name;
+  setMarginsFont(QFont(QStringLiteral("Verdana"), 9));
+  setMarginsBackgroundColor(kMarginBackground);
+  setMarginsForegroundColor(kLineNumberColour);
+  updateLineNumberWidth();
+}
+
+// --- Text ---
+
+bool CodeEditor::openFile(const QString& path, QString* error) {
+  auto source = readSourceFile(path, error);
+  if (!source) return false;
+  setSourceFormat(source->format);
+  loadText(source->text);
+  return true;
+}
+
+bool CodeEditor::saveFile(const QString& path, QString* error) {
+  if (!writeSourceFile(path, wholeText(), format_, error)) return false;
+  setModified(false);
+  return true;
+}
+
+void CodeEditor::setSourceFormat(const SourceFormat& format) {
+  format_ = format;
+  switch (format.lineEnding) {
+    case LineEnding::CrLf: setEolMode(EolWindows); break;
+    case LineEnding::Cr: setEolMode(EolMac); break;
+    case LineEnding::Lf: setEolMode(EolUnix); break;
+  }
+}
+
+void CodeEditor::loadText(const QString& text) {
+  loading_ = true;
+  const QByteArray bytes = text.toUtf8();
+  const bool readOnly = isReadOnly();
+  setReadOnly(false);
+  SendScintilla(SCI_CLEARALL);
+  SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
+  setReadOnly(readOnly);
+  SendScintilla(SCI_EMPTYUNDOBUFFER);
+  setModified(false);
+  SendScintilla(SCI_GOTOPOS, 0L);
+  loading_ = false;
+  lastRange_.reset();
+  setHighlightedLine(-1);
+}
+
+QString CodeEditor::wholeText() const {
+  const long length = SendScintilla(SCI_GETLENGTH);
+  return QString::fromUtf8(textRange(0, length));
+}
+
+QByteArray CodeEditor::textRange(long from, long to) const {
+  if (to <= from) return {};
+  QByteArray bytes(to - from + 1, '\0');  // the call adds a terminating NUL
+  SendScintilla(SCI_GETTEXTRANGE, from, to, bytes.data());
+  bytes.chop(1);
+  return bytes;
+}
+
+int CodeEditor::lineCount() const { return lines(); }
+
+QString CodeEditor::lineText(int line) const {
+  if (line < 0 || line >= lines()) return {};
+  const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
+  const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
+  return QString::fromUtf8(textRange(start, end));
+}
+
+QString CodeEditor::currentWord() const {
+  const long caret = caretPosition();
+  const long start = SendScintilla(SCI_WORDSTARTPOSITION, static_cast<unsigned long>(caret), 1L);
+  const long end = SendScintilla(SCI_WORDENDPOSITION, static_cast<unsigned long>(caret), 1L);
+  return QString::fromUtf8(textRange(start, end));
+}
+
+// --- Positions: columns count characters of the line's text ---
+
+long CodeEditor::caretPosition() const { return SendScintilla(SCI_GETCURRENTPOS); }
+
+int CodeEditor::columnOf(long position) const {
+  const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+  const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+  return static_cast<int>(QString::fromUtf8(textRange(start, position)).size());
+}
+
+long CodeEditor::positionOf(int line, int column) const {
+  line = qBound(0, line, qMax(lines() - 1, 0));
+  const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
+  const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
+  const long offset = lineText(line).left(qMax(column, 0)).toUtf8().size();
+  return qMin(start + offset, end);
+}
+
+SelectionRange CodeEditor::selectionRange() const {
+  const long a = SendScintilla(SCI_GETSELECTIONSTART);
+  const long b = SendScintilla(SCI_GETSELECTIONEND);
+  SelectionRange range;
+  range.startLine = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(a)));
+  range.startColumn = columnOf(a);
+  range.endLine = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(b)));
+  range.endColumn = columnOf(b);
+  return range;
+}
+
+void CodeEditor::setSelectionRange(const SelectionRange& range, bool scrollIntoView) {
+  const long anchor = positionOf(range.startLine, range.startColumn);
+  const long caret = positionOf(range.endLine, range.endColumn);
+  SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
+  if (scrollIntoView) SendScintilla(SCI_SCROLLCARET);
+}
+
+void CodeEditor::replaceSelection(const QString& text) { replaceSelectedText(text); }
+
+void CodeEditor::insertAtCaret(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  const long caret = caretPosition();
+  SendScintilla(SCI_INSERTTEXT, static_cast<unsigned long>(caret), bytes.constData());
+  SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(caret + bytes.size()));
+}
+
+bool CodeEditor::CanPaste() const {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  return !isReadOnly() && data && data->hasText();
+}
+
+// --- Commands ---
+
+bool CodeEditor::ExecuteCmd(int code, std::optional<int> data) {
+  switch (code) {
+    case SelectAll: selectAll(true); return true;
+    case GoToIndentation: goToIndentation(); return true;
+    case GoToLine:
+      if (!data || *data == -1)
+        askForLine();
+      else if (*data >= 0)
+        goToLine(*data);
+      return true;
+    case Replace: showReplaceDialog(); return true;
+    case FindNext: findNext(); return true;
+    case Find: showFindDialog(); return true;
+    case BookmarkToggle: toggleBookmark(); return true;
+    case BookmarkPrevious: previousBookmark(); return true;
+    case BookmarkNext: nextBookmark(); return true;
+    case BookmarkClearAll: clearBookmarks(); return true;
+    case OpenCompletionList: showCompletionList(); return true;
+    case OpenCallTip: showCallTip(); return true;
+    default: break;
+  }
+  if (commands_.count(code) == 0) return false;
+  emit commandRun(code);
+  return true;
+}
+
+void CodeEditor::goToLine(int line) {
+  line = qBound(0, line, qMax(lines() - 1, 0));
+  SendScintilla(SCI_ENSUREVISIBLEENFORCEPOLICY, line);
+  SendScintilla(SCI_GOTOLINE, line);
+}
+
+GoToLineDialog* CodeEditor::goToLineDialog() const { return goToLineDialog_; }
+
+FindReplaceDialog* CodeEditor::findReplaceDialog() const { return findDialog_; }
+
+void CodeEditor::askForLine() {
+  if (!goToLineDialog_) {
+    goToLineDialog_ = new GoToLineDialog(this);
+    connect(goToLineDialog_, &GoToLineDialog::lineChosen, this, [this](int line) {
+      goToLine(line);
+      setFocus();
+    });
+  }
+  int line = 0;
+  int index = 0;
+  getCursorPosition(&line, &index);
+  goToLineDialog_->ask(line, lines());
+}
+
+void CodeEditor::goToIndentation() {
+  int line = 0;
+  int index = 0;
+  getCursorPosition(&line, &index);
+  SendScintilla(SCI_GOTOPOS, SendScintilla(SCI_GETLINEINDENTPOSITION, line));
+}
+
+void CodeEditor::toggleBookmark() {
+  int line = 0;
+  int index = 0;
+  getCursorPosition(&line, &index);
+  if (hasBookmark(line))
+    markerDelete(line, kBookmarkMarker);
+  else
+    markerAdd(line, kBookmarkMarker);
+}
+
+bool CodeEditor::hasBookmark(int line) const { return (markersAtLine(line) & (1u << kBookmarkMarker)) != 0; }
+
+QList<int> CodeEditor::bookmarkedLines() const {
+  QList<int> result;
+  for (int line = markerFindNext(0, 1 << kBookmarkMarker); line >= 0;
+       line = markerFindNext(line + 1, 1 << kBookmarkMarker))
+    result.append(line);
+  return result;
+}
+
+// Both directions wrap around the ends of the document.
+void CodeEditor::nextBookmark() {
+  int line = 0;
+  int index = 0;
+  getCursorPosition(&line, &index);
+  int target = markerFindNext(line + 1, 1 << kBookmarkMarker);
+  if (target < 0) target = markerFindNext(0, 1 << kBookmarkMarker);
+  if (target >= 0) goToLine(target);
+}
+
+void CodeEditor::previousBookmark() {
+  int line = 0;
+  int index = 0;
+  getCursorPosition(&line, &index);
+  int target = line > 0 ? markerFindPrevious(line - 1, 1 << kBookmarkMarker) : -1;
+  if (target < 0) target = markerFindPrevious(lines() - 1, 1 << kBookmarkMarker);
+  if (target >= 0) goToLine(target);
+}
+
+void CodeEditor::clearBookmarks() { markerDeleteAll(kBookmarkMarker); }
+
+void CodeEditor::setHighlightedLine(int line) {
+  if (line == highlightedLine_) return;
+  markerDeleteAll(kHighlightMarker);
+  markerDeleteAll(kHighlightArrowMarker);
+  highlightedLine_ = line >= 0 && line < lines() ? line : -1;
+  if (highlightedLine_ < 0) return;
+  markerAdd(highlightedLine_, kHighlightMarker);
+  markerAdd(highlightedLine_, kHighlightArrowMarker);
+}
+
+TokenKind CodeEditor::tokenKindAtCaret() const {
+  const long caret = caretPosition();
+  const long position = caret > 0 ? caret - 1 : 0;
+  if (SendScintilla(SCI_GETLENGTH) == 0) return TokenKind::Default;
+  // Colouring runs lazily on paint; make sure the caret's text is coloured.
+  const long styled = SendScintilla(SCI_GETENDSTYLED);
+  if (styled <= position) SendScintilla(SCI_COLOURISE, static_cast<unsigned long>(styled), position + 1);
+  const long style = SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(position));
+  if (style < 0 || style >= kTokenKindCount) return TokenKind::Default;
+  return static_cast<TokenKind>(style);
+}
+
+// --- Registered commands ---
+
+void CodeEditor::registerCommand(int number, const QString& name, const QString& description,
+                                 const QKeySequence& key) {
+  commands_[number] = RegisteredCommand{name, description, key};
+}
+
+QString CodeEditor::commandName(int number) const {
+  const auto it = commands_.find(number);
+  return it == commands_.end() ? QString() : it->second.name;
+}
+
+QString CodeEditor::commandDescription(int number) const {
+  const auto it = commands_.find(number);
+  return it == commands_.end() ? QString() : it->second.description;
+}
+
+bool CodeEditor::runRegisteredKey(QKeyEvent* event) {
+  const QKeySequence pressed(event->keyCombination());
+  for (const auto& [number, command] : commands_) {
+    if (!command.key.isEmpty() && command.key == pressed) {
+      emit commandRun(number);
+      return true;
+    }
+  }
+  if (pressed == QKeySequence(Qt::Key_F3)) {
+    findNext();
+    return true;
+  }
+  return false;
+}
+
+// --- Events ---
+
+void CodeEditor::keyPressEvent(QKeyEvent* event) {
+  emit keyDown(event->key(), event->modifiers());
+  if (runRegisteredKey(event)) {
+    event->accept();
+    return;
+  }
+  const QString text = event->text();
+  const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  // Keys that work the open completion list are not typed characters.
+  const bool listKey = isCompletionListActive() && !text.isEmpty() && text.at(0).unicode() < 32;
+  if (!text.isEmpty() && !shortcut && !listKey && !isReadOnly()) emit keyPressed(text.at(0).unicode());
+  QsciScintilla::keyPressEvent(event);
+  noticeCallTipCancelled();
+}
+
+void CodeEditor::mousePressEvent(QMouseEvent* event) {
+  emit mouseDown(event->button(), event->globalPosition().toPoint());
+  QsciScintilla::mousePressEvent(event);
+}
+
+void CodeEditor::contextMenuEvent(QContextMenuEvent* event) {
+  if (isSignalConnected(QMetaMethod::fromSignal(&CodeEditor::contextMenuRequested))) {
+    emit contextMenuRequested(event->globalPos());
+    event->accept();
+    return;
+  }
+  QsciScintilla::contextMenuEvent(event);
+}
+
+void CodeEditor::onUpdateUi(int updated) {
+  const SelectionRange range = selectionRange();
+  if (!lastRange_ || *lastRange_ != range) {
+    lastRange_ = range;
+    emit selectionRangeChanged(range);
+  }
+  noticeCallTipCancelled();
+  if (callTip_ && !closingCallTip_ && (updated & (SC_UPDATE_CONTENT | SC_UPDATE_SELECTION))) {
+    emit callTipUpdateRequested(*callTip_);
+    redrawCallTip();
+  }
+}

@@ -1,0 +1,211 @@
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QKeySequence>
+#include <QList>
+#include <QPointer>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "editor/CallTip.h"
+#include "editor/CompletionList.h"
+#include "editor/EditorLanguage.h"
+#include "editor/FenixTokenizer.h"
+#include "editor/SearchOptions.h"
+#include "editor/SelectionRange.h"
+#include "editor/SourceText.h"
+
+class FindReplaceDialog;
+class GoToLineDialog;
+
+// The source editor of a document window: text, selection, numbered
+// commands, bookmarks, the highlighted line, find and replace, the completion
+// list and the call tip, and the events the window reacts to.
+class CodeEditor : public QsciScintilla {
+  Q_OBJECT
+
+ public:
+  // Numbered commands run through ExecuteCmd.
+  enum Command {
+    SelectAll = 137,
+    GoToIndentation = 167,
+    GoToLine = 168,
+    Replace = 169,
+    FindNext = 176,
+    Find = 178,
+    BookmarkToggle = 204,
+    BookmarkPrevious = 205,
+    BookmarkNext = 206,
+    BookmarkClearAll = 207,
+    OpenCompletionList = 242,
+    OpenCallTip = 243,
+  };
+
+  explicit CodeEditor(QWidget* parent = nullptr);
+  ~CodeEditor() override;
+
+  // --- Text ---
+  // Replaces the content with the file's text and remembers how it was
+  // stored; the document is unmodified afterwards.
+  bool openFile(const QString& path, QString* error = nullptr);
+  // Writes the text back in the remembered encoding, atomically.
+  bool saveFile(const QString& path, QString* error = nullptr);
+  // Replaces the whole content without making the document modified.
+  void loadText(const QString& text);
+  // The whole text, NUL characters included.
+  QString wholeText() const;
+  const SourceFormat& sourceFormat() const { return format_; }
+  void setSourceFormat(const SourceFormat& format);
+  int lineCount() const;
+  // Line n (0-based) without its line break; empty outside the text.
+  QString lineText(int line) const;
+  // The word at the caret, and its length.
+  QString currentWord() const;
+  int currentWordLength() const { return static_cast<int>(currentWord().size()); }
+
+  // --- Selection ---
+  SelectionRange selectionRange() const;
+  void setSelectionRange(const SelectionRange& range, bool scrollIntoView = true);
+  void replaceSelection(const QString& text);
+  void insertAtCaret(const QString& text);
+
+  // --- Editing ---
+  void Undo() { undo(); }
+  void Redo() { redo(); }
+  void Cut() { cut(); }
+  void Copy() { copy(); }
+  void Paste() { paste(); }
+  bool CanUndo() const { return isUndoAvailable(); }
+  bool CanRedo() const { return isRedoAvailable(); }
+  bool CanCut() const { return hasSelectedText() && !isReadOnly(); }
+  bool CanCopy() const { return hasSelectedText(); }
+  bool CanPaste() const;
+
+  // --- Numbered commands ---
+  // Runs a command of the Command list or a registered one; false for an
+  // unknown number. GoToLine takes a 0-based line, or -1 (or nothing) to ask.
+  bool ExecuteCmd(int code, std::optional<int> data = std::nullopt);
+
+  void goToLine(int line);
+  void goToIndentation();
+  void toggleBookmark();
+  void nextBookmark();
+  void previousBookmark();
+  void clearBookmarks();
+  bool hasBookmark(int line) const;
+  QList<int> bookmarkedLines() const;
+
+  // --- Highlighted line: one line drawn in the highlight colour, or -1 ---
+  int highlightedLine() const { return highlightedLine_; }
+  void setHighlightedLine(int line);
+
+  // --- The token at the caret (the one the caret stands after) ---
+  TokenKind tokenKindAtCaret() const;
+  bool caretOnIdentifierOrKeyword() const { return isIdentifierOrKeyword(tokenKindAtCaret()); }
+
+  // --- Appearance ---
+  void setLanguage(const EditorLanguage& language);
+  QString languageName() const { return languageName_; }
+
+  // --- Registered commands: a key runs the command and reports commandRun ---
+  void registerCommand(int number, const QString& name, const QString& description, const QKeySequence& key);
+  QString commandName(int number) const;
+  QString commandDescription(int number) const;
+
+  // --- Find and replace ---
+  const SearchOptions& lastSearch() const { return lastSearch_; }
+  void setLastSearch(const SearchOptions& options) { lastSearch_ = options; }
+  // Finds the next match after the selection, wrapping at the end, and
+  // selects it. Opens the find dialog when nothing was searched yet.
+  bool findNext();
+  bool find(const SearchOptions& options);
+  // Replaces the selection when it is a match, then finds the next one.
+  bool replaceAndFindNext(const SearchOptions& options, const QString& replacement);
+  // One undo step; returns the number of replacements.
+  int replaceAll(const SearchOptions& options, const QString& replacement);
+  void showFindDialog();
+  void showReplaceDialog();
+  void askForLine();
+  FindReplaceDialog* findReplaceDialog() const;
+  GoToLineDialog* goToLineDialog() const;
+
+  // --- Completion list and call tip ---
+  // Asks for the entries (completionListRequested) and shows the list.
+  void showCompletionList();
+  void closeCompletionList();
+  bool isCompletionListActive() const;
+  // Asks for the kind and text (callTipKindRequested, callTipOpened) and
+  // shows the tip at the caret.
+  void showCallTip();
+  void closeCallTip();
+  bool isCallTipActive() const { return callTip_ != nullptr; }
+  CallTip* activeCallTip() const { return callTip_.get(); }
+  // Draws the active tip again after its text or argument changed.
+  void redrawCallTip();
+
+ signals:
+  // The text changed by an edit (not by loading).
+  void changed();
+  void selectionRangeChanged(const SelectionRange& range);
+  // A character is about to enter the text.
+  void keyPressed(int charCode);
+  void keyDown(int key, Qt::KeyboardModifiers modifiers);
+  void mouseDown(Qt::MouseButton button, const QPoint& globalPos);
+  // When connected, replaces the editor's own context menu.
+  void contextMenuRequested(const QPoint& globalPos);
+  void commandRun(int number);
+  void completionListRequested(CompletionList& list, bool& show);
+  void completionChosen(const QString& entry);
+  void completionCancelled();
+  void completionSelectionChanged(const QString& entry);
+  void callTipKindRequested(CallTip& tip);
+  void callTipOpened(CallTip& tip);
+  void callTipUpdateRequested(CallTip& tip);
+  void callTipCancelled();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  struct RegisteredCommand {
+    QString name;
+    QString description;
+    QKeySequence key;
+  };
+
+  void setUpAppearance();
+  void setUpMarkers();
+  void updateLineNumberWidth();
+  void onUpdateUi(int updated);
+  void onCompletionSelected(const char* selection);
+  void onCallTipClicked(int direction);
+  void noticeCallTipCancelled();
+  bool runRegisteredKey(QKeyEvent* event);
+  QByteArray textRange(long from, long to) const;
+  long positionOf(int line, int column) const;
+  int columnOf(long position) const;
+  long caretPosition() const;
+  bool selectionMatches(const SearchOptions& options) const;
+  bool searchRange(const SearchOptions& options, long from, long to);
+  int searchFlags(const SearchOptions& options) const;
+  FindReplaceDialog* ensureFindDialog();
+
+  SourceFormat format_;
+  QString languageName_;
+  int highlightedLine_ = -1;
+  bool loading_ = false;
+  std::optional<SelectionRange> lastRange_;
+  std::map<int, RegisteredCommand> commands_;
+  SearchOptions lastSearch_;
+  QPointer<FindReplaceDialog> findDialog_;
+  QPointer<GoToLineDialog> goToLineDialog_;
+  std::unique_ptr<CompletionList> completion_;
+  std::unique_ptr<CallTip> callTip_;
+  bool closingCallTip_ = false;
+  long callTipPosition_ = 0;
+  QByteArray shownCallTip_;
+};

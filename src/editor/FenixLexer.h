@@ -1,0 +1,28 @@
+#pragma once
+
+#include <Qsci/qscilexercustom.h>
+
+#include "editor/EditorLanguage.h"
+#include "editor/FenixTokenizer.h"
+
+// Colours a registered language (normally "Fenix") in the editor. Styles are
+// the values of TokenKind.
+class FenixLexer : public QsciLexerCustom {
+  Q_OBJECT
+
+ public:
+  explicit FenixLexer(const EditorLanguage& language, QObject* parent = nullptr);
+
+  const char* language() const override { return languageName_.constData(); }
+  QString description(int style) const override;
+  QColor defaultColor(int style) const override;
+  QColor defaultPaper(int style) const override;
+  QFont defaultFont(int style) const override;
+  void styleText(int start, int end) override;
+
+  static QColor background();
+
+ private:
+  QByteArray languageName_;
+  FenixTokenizer tokenizer_;
+};

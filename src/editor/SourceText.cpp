@@ -1,0 +1,75 @@
+#include "editor/SourceText.h"
+
+#include "base/AtomicFile.h"
+#include "base/Cp1252.h"
+
+namespace {
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
+
+// Decoding and encoding back must give the very same bytes: this refuses
+// malformed, overlong and surrogate sequences alike.
+std::optional<QString> strictUtf8(const QByteArray& bytes) {
+  QString text = QString::fromUtf8(bytes);
+  if (text.toUtf8() != bytes) return std::nullopt;
+  return text;
+}
+
+bool fitsCp1252(const QString& text) { return cp1252::decode(cp1252::encode(text)) == text; }
+
+}  // namespace
+
+LineEnding detectLineEnding(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text.at(i) == u'\n') return LineEnding::Lf;
+    if (text.at(i) == u'\r')
+      return i + 1 < text.size() && text.at(i + 1) == u'\n' ? LineEnding::CrLf : LineEnding::Cr;
+  }
+  return LineEnding::Lf;
+}
+
+QString lineBreak(LineEnding ending) {
+  switch (ending) {
+    case LineEnding::CrLf: return QStringLiteral("\r\n");
+    case LineEnding::Cr: return QStringLiteral("\r");
+    case LineEnding::Lf: break;
+  }
+  return QStringLiteral("\n");
+}
+
+SourceText decodeSource(const QByteArray& bytes) {
+  SourceText result;
+  const bool bom = bytes.startsWith(kUtf8Bom);
+  if (auto utf8 = strictUtf8(bom ? bytes.mid(kUtf8Bom.size()) : bytes)) {
+    result.text = *utf8;
+    result.format.encoding = TextEncoding::Utf8;
+    result.format.byteOrderMark = bom;
+  } else {
+    result.text = cp1252::decode(bytes);
+    result.format.encoding = TextEncoding::Windows1252;
+  }
+  result.format.lineEnding = detectLineEnding(result.text);
+  return result;
+}
+
+QByteArray encodeSource(const QString& text, SourceFormat& format) {
+  if (format.encoding == TextEncoding::Windows1252) {
+    if (fitsCp1252(text)) return cp1252::encode(text);
+    format.encoding = TextEncoding::Utf8;
+    format.byteOrderMark = false;
+  }
+  return format.byteOrderMark ? kUtf8Bom + text.toUtf8() : text.toUtf8();
+}
+
+std::optional<SourceText> readSourceFile(const QString& path, QString* error) {
+  QByteArray bytes;
+  if (!readWholeFile(path, &bytes, error)) return std::nullopt;
+  return decodeSource(bytes);
+}
+
+bool writeSourceFile(const QString& path, const QString& text, SourceFormat& format, QString* error) {
+  SourceFormat used = format;
+  if (!writeFileAtomically(path, encodeSource(text, used), error)) return false;
+  format = used;
+  return true;
+}

@@ -1,0 +1,394 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "base/AtomicFile.h"
+#include "base/Cp1252.h"
+#include "editor/CodeEditor.h"
+#include "editor/FindReplaceDialog.h"
+#include "editor/GoToLineDialog.h"
+#include "editor/LanguageDefinition.h"
+#include "editor/SourceSamples.h"
+
+namespace {
+
+const char* const kProgram =
+    "PROGRAM demo;\n"          // 0
+    "GLOBAL\n"                 // 1
+    "    int score = 0FFh;\n"  // 2
+    "BEGIN\n"                  // 3
+    "    // say \"end\"\n"     // 4
+    "    say(\"it's \"\"ok\"\"\");\n"  // 5
+    "    ender = score;\n"     // 6
+    "END\n";                   // 7
+
+EditorLanguage shippedFenix() {
+  QByteArray bytes;
+  readWholeFile(QStringLiteral(CORVANE_BUILD_PROGRAM_DIR "/Help/fdl.lan"), &bytes);
+  return fenixEditorLanguage(parseLanguageDefinition(cp1252::decode(bytes)));
+}
+
+class CodeEditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    editor.setLanguage(shippedFenix());
+    editor.resize(640, 360);
+    editor.show();
+    editor.loadText(kProgram);
+    QCoreApplication::processEvents();
+  }
+
+  int caretLine() const {
+    int line = 0;
+    int index = 0;
+    editor.getCursorPosition(&line, &index);
+    return line;
+  }
+
+  void caretAt(int line, int column) { editor.setSelectionRange({line, column, line, column}); }
+
+  CodeEditor editor;
+};
+
+}  // namespace
+
+TEST_F(CodeEditorTest, TextAndSelection) {
+  EXPECT_EQ(editor.lineCount(), 9);
+  EXPECT_EQ(editor.lineText(2), "    int score = 0FFh;");
+  EXPECT_EQ(editor.lineText(9), "");
+  EXPECT_FALSE(editor.isModified());
+  caretAt(2, 10);
+  EXPECT_EQ(editor.currentWord(), "score");
+  EXPECT_EQ(editor.currentWordLength(), 5);
+
+  // Columns count characters, also after non-ASCII letters.
+  editor.loadText(QString::fromUtf8("niño = año;\n"));
+  editor.setSelectionRange({0, 5, 0, 2});
+  EXPECT_EQ(editor.selectedText(), QString::fromUtf8("ño "));
+  EXPECT_EQ(editor.selectionRange(), (SelectionRange{0, 2, 0, 5}));
+  editor.replaceSelection("xx");
+  EXPECT_EQ(editor.lineText(0), QString::fromUtf8("nixx= año;"));
+  EXPECT_TRUE(editor.isModified());
+}
+
+TEST_F(CodeEditorTest, SelectAllAndGoToIndentation) {
+  EXPECT_TRUE(editor.ExecuteCmd(CodeEditor::SelectAll));
+  EXPECT_EQ(editor.selectedText(), QString(kProgram));
+  caretAt(2, 0);
+  EXPECT_TRUE(editor.ExecuteCmd(CodeEditor::GoToIndentation));
+  EXPECT_EQ(editor.selectionRange(), (SelectionRange{2, 4, 2, 4}));
+  EXPECT_FALSE(editor.ExecuteCmd(999));
+}
+
+TEST_F(CodeEditorTest, GoToLineMovesOrAsks) {
+  editor.ExecuteCmd(CodeEditor::GoToLine, 6);
+  EXPECT_EQ(editor.selectionRange(), (SelectionRange{6, 0, 6, 0}));
+  editor.ExecuteCmd(CodeEditor::GoToLine, 500);  // past the end: the last line
+  EXPECT_EQ(caretLine(), 8);
+
+  editor.ExecuteCmd(CodeEditor::GoToLine, -1);
+  GoToLineDialog* dialog = editor.goToLineDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(caretLine(), 8);  // nothing moves before the answer
+  dialog->setLineNumber(4);
+  dialog->accept();
+  EXPECT_EQ(caretLine(), 3);
+
+  editor.ExecuteCmd(CodeEditor::GoToLine);
+  dialog->setLineNumber(1);
+  dialog->reject();
+  EXPECT_EQ(caretLine(), 3);
+}
+
+TEST_F(CodeEditorTest, BookmarksToggleStepAndClear) {
+  for (int line : {5, 1, 3}) {
+    editor.ExecuteCmd(CodeEditor::GoToLine, line);
+    editor.ExecuteCmd(CodeEditor::BookmarkToggle);
+  }
+  EXPECT_EQ(editor.bookmarkedLines(), (QList<int>{1, 3, 5}));
+  editor.ExecuteCmd(CodeEditor::GoToLine, 3);
+  editor.ExecuteCmd(CodeEditor::BookmarkToggle);
+  EXPECT_EQ(editor.bookmarkedLines(), (QList<int>{1, 5}));
+
+  editor.ExecuteCmd(CodeEditor::GoToLine, 0);
+  QList<int> visited;
+  for (int i = 0; i < 3; ++i) {
+    editor.ExecuteCmd(CodeEditor::BookmarkNext);
+    visited << caretLine();
+  }
+  EXPECT_EQ(visited, (QList<int>{1, 5, 1}));  // wraps at the end
+  editor.ExecuteCmd(CodeEditor::BookmarkPrevious);
+  EXPECT_EQ(caretLine(), 5);  // wraps at the start
+  editor.ExecuteCmd(CodeEditor::BookmarkPrevious);
+  EXPECT_EQ(caretLine(), 1);
+
+  editor.ExecuteCmd(CodeEditor::BookmarkClearAll);
+  EXPECT_TRUE(editor.bookmarkedLines().isEmpty());
+  editor.ExecuteCmd(CodeEditor::BookmarkNext);
+  EXPECT_EQ(caretLine(), 1);
+}
+
+TEST_F(CodeEditorTest, FindNextHonoursCaseAndWholeWordAndWraps) {
+  caretAt(0, 0);
+  editor.setLastSearch({"end", false, true});
+  QList<SelectionRange> found;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(editor.ExecuteCmd(CodeEditor::FindNext));
+    found << editor.selectionRange();
+  }
+  // "end" in the comment, END, then around again; never inside "ender".
+  EXPECT_EQ(found, (QList<SelectionRange>{{4, 12, 4, 15}, {7, 0, 7, 3}, {4, 12, 4, 15}}));
+
+  editor.setLastSearch({"END", true, false});
+  QTest::keyClick(&editor, Qt::Key_F3);
+  EXPECT_EQ(editor.selectionRange(), (SelectionRange{7, 0, 7, 3}));
+
+  editor.setLastSearch({"missing", false, false});
+  EXPECT_FALSE(editor.findNext());
+  EXPECT_EQ(editor.selectionRange(), (SelectionRange{7, 0, 7, 3}));
+}
+
+TEST_F(CodeEditorTest, FindNextWithoutASearchOpensTheFindDialog) {
+  editor.ExecuteCmd(CodeEditor::FindNext);
+  FindReplaceDialog* dialog = editor.findReplaceDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(dialog->isModal());
+  EXPECT_EQ(dialog->mode(), FindReplaceDialog::Mode::Find);
+  dialog->setOptions({"score", true, true});
+  emit dialog->findNextRequested(dialog->options());
+  EXPECT_EQ(editor.selectionRange(), (SelectionRange{2, 8, 2, 13}));
+}
+
+TEST_F(CodeEditorTest, ReplaceAndReplaceAll) {
+  editor.ExecuteCmd(CodeEditor::Replace);
+  ASSERT_NE(editor.findReplaceDialog(), nullptr);
+  EXPECT_EQ(editor.findReplaceDialog()->mode(), FindReplaceDialog::Mode::Replace);
+
+  caretAt(0, 0);
+  const SearchOptions score{"score", false, true};
+  EXPECT_TRUE(editor.replaceAndFindNext(score, "points"));  // first call only finds
+  EXPECT_EQ(editor.lineText(2), "    int score = 0FFh;");
+  EXPECT_TRUE(editor.replaceAndFindNext(score, "points"));
+  EXPECT_EQ(editor.lineText(2), "    int points = 0FFh;");
+  EXPECT_EQ(editor.selectedText(), "score");  // the next one, on line 6
+
+  // A replacement that holds the searched word is not replaced again.
+  EXPECT_EQ(editor.replaceAll({"END", false, true}, "end end"), 2);
+  EXPECT_EQ(editor.lineText(7), "end end");
+  EXPECT_EQ(editor.lineText(6), "    ender = score;");
+  editor.Undo();
+  EXPECT_EQ(editor.lineText(7), "END");
+  EXPECT_EQ(editor.lineText(4), "    // say \"end\"");
+}
+
+TEST_F(CodeEditorTest, TokenKindAtCaretComesFromTheColouring) {
+  struct Case {
+    int line, column;
+    TokenKind kind;
+  } cases[] = {
+      {0, 7, TokenKind::Keyword},       // PROGRAM|
+      {0, 3, TokenKind::Keyword},       // inside PROGRAM
+      {0, 12, TokenKind::Identifier},   // demo|
+      {2, 7, TokenKind::Keyword},       // int|
+      {2, 20, TokenKind::Number},       // 0FFh|
+      {4, 10, TokenKind::LineComment},  // inside the comment
+      {5, 14, TokenKind::String},       // inside the string
+      {5, 24, TokenKind::Operator},     // after ")"
+      {7, 3, TokenKind::Keyword},       // END|
+  };
+  for (const Case& c : cases) {
+    caretAt(c.line, c.column);
+    EXPECT_EQ(editor.tokenKindAtCaret(), c.kind) << c.line << ":" << c.column;
+  }
+  caretAt(0, 7);
+  EXPECT_TRUE(editor.caretOnIdentifierOrKeyword());
+  caretAt(5, 24);
+  EXPECT_FALSE(editor.caretOnIdentifierOrKeyword());
+}
+
+TEST_F(CodeEditorTest, ColouringFollowsEditsAcrossLines) {
+  editor.loadText("/* open\nprocess\n*/ end\n");
+  caretAt(1, 7);
+  EXPECT_EQ(editor.tokenKindAtCaret(), TokenKind::BlockComment);
+  caretAt(0, 0);
+  editor.insertAtCaret("// ");  // the block comment is gone now
+  caretAt(1, 7);
+  EXPECT_EQ(editor.tokenKindAtCaret(), TokenKind::Keyword);
+}
+
+TEST_F(CodeEditorTest, HighlightedLine) {
+  EXPECT_EQ(editor.highlightedLine(), -1);
+  editor.setHighlightedLine(3);
+  EXPECT_EQ(editor.highlightedLine(), 3);
+  EXPECT_NE(editor.markersAtLine(3), 0u);
+  editor.setHighlightedLine(5);
+  EXPECT_EQ(editor.markersAtLine(3), 0u);
+  EXPECT_NE(editor.markersAtLine(5), 0u);
+  editor.setHighlightedLine(-1);
+  EXPECT_EQ(editor.markersAtLine(5), 0u);
+  editor.setHighlightedLine(99);
+  EXPECT_EQ(editor.highlightedLine(), -1);
+  // Bookmarks and the highlight are apart.
+  editor.setHighlightedLine(2);
+  caretAt(2, 0);
+  editor.toggleBookmark();
+  editor.setHighlightedLine(-1);
+  EXPECT_EQ(editor.bookmarkedLines(), QList<int>{2});
+}
+
+TEST_F(CodeEditorTest, RegisteredCommandRunsOnItsKeyWithoutTyping) {
+  editor.registerCommand(1000, "ShowHelp", "Shows the help about the current word in the control.",
+                         QKeySequence(Qt::Key_F1));
+  QSignalSpy spy(&editor, &CodeEditor::commandRun);
+  QTest::keyClick(&editor, Qt::Key_F1);
+  EXPECT_TRUE(editor.ExecuteCmd(1000));
+  ASSERT_EQ(spy.count(), 2);
+  EXPECT_EQ(spy.at(0).at(0).toInt(), 1000);
+  EXPECT_EQ(editor.commandName(1000), "ShowHelp");
+  EXPECT_FALSE(editor.isModified());
+}
+
+TEST_F(CodeEditorTest, KeyEventsComeBeforeTheCharacterEntersTheText) {
+  caretAt(0, 0);
+  QList<int> codes;
+  QStringList textSeen;
+  QObject::connect(&editor, &CodeEditor::keyPressed, [&](int code) {
+    codes << code;
+    textSeen << editor.lineText(0);
+  });
+  QSignalSpy downs(&editor, &CodeEditor::keyDown);
+  QSignalSpy changes(&editor, &CodeEditor::changed);
+  QTest::keyClicks(&editor, "x(");
+  QTest::keyClick(&editor, Qt::Key_Left);
+  EXPECT_EQ(codes, (QList<int>{'x', '('}));
+  EXPECT_EQ(textSeen, (QStringList{"PROGRAM demo;", "xPROGRAM demo;"}));
+  EXPECT_EQ(downs.count(), 3);
+  EXPECT_EQ(changes.count(), 2);
+  editor.loadText("fresh");
+  EXPECT_EQ(changes.count(), 2);  // loading is no edit
+}
+
+TEST_F(CodeEditorTest, SelectionChangesAreReported) {
+  QList<SelectionRange> ranges;
+  QObject::connect(&editor, &CodeEditor::selectionRangeChanged, [&](const SelectionRange& r) { ranges << r; });
+  caretAt(2, 4);
+  QCoreApplication::processEvents();
+  editor.repaint();
+  QTest::keyClick(&editor, Qt::Key_Right, Qt::ShiftModifier);
+  editor.repaint();
+  ASSERT_FALSE(ranges.isEmpty());
+  EXPECT_EQ(ranges.last(), (SelectionRange{2, 4, 2, 5}));
+}
+
+TEST_F(CodeEditorTest, CompletionListIsFilledByTheListenerAndChosenEntryHandedBack) {
+  QObject::connect(&editor, &CodeEditor::completionListRequested, [](CompletionList& list, bool& show) {
+    list.addItem("map_put");
+    list.addItem("put_pixel");
+    list.setSelectedItem(list.findString("PUT"));
+    show = true;
+  });
+  QSignalSpy chosen(&editor, &CodeEditor::completionChosen);
+  caretAt(6, 4);
+  editor.ExecuteCmd(CodeEditor::OpenCompletionList);
+  ASSERT_TRUE(editor.isCompletionListActive());
+  QTest::keyClick(&editor, Qt::Key_Return);
+  ASSERT_EQ(chosen.count(), 1);
+  EXPECT_EQ(chosen.at(0).at(0).toString(), "put_pixel");
+  EXPECT_FALSE(editor.isCompletionListActive());
+  EXPECT_EQ(editor.lineText(6), "    ender = score;");  // inserting is the listener's job
+}
+
+TEST_F(CodeEditorTest, CompletionListRefusedOrCancelled) {
+  bool allow = false;
+  QObject::connect(&editor, &CodeEditor::completionListRequested, [&](CompletionList& list, bool& show) {
+    list.addItem("say");
+    show = allow;
+  });
+  QSignalSpy cancelled(&editor, &CodeEditor::completionCancelled);
+  editor.ExecuteCmd(CodeEditor::OpenCompletionList);
+  EXPECT_FALSE(editor.isCompletionListActive());
+  allow = true;
+  editor.ExecuteCmd(CodeEditor::OpenCompletionList);
+  EXPECT_TRUE(editor.isCompletionListActive());
+  QTest::keyClick(&editor, Qt::Key_Escape);
+  EXPECT_FALSE(editor.isCompletionListActive());
+  EXPECT_EQ(cancelled.count(), 1);
+}
+
+TEST_F(CodeEditorTest, CallTipShowsTheListenersTextUntilCancelled) {
+  QObject::connect(&editor, &CodeEditor::callTipKindRequested, [](CallTip& tip) { tip.setPrototypeCount(2); });
+  QObject::connect(&editor, &CodeEditor::callTipOpened, [](CallTip& tip) { tip.setText("put(int x, int y)"); });
+  int updates = 0;
+  QObject::connect(&editor, &CodeEditor::callTipUpdateRequested, [&](CallTip&) { ++updates; });
+  QSignalSpy cancelled(&editor, &CodeEditor::callTipCancelled);
+  caretAt(6, 4);
+  editor.ExecuteCmd(CodeEditor::OpenCallTip);
+  ASSERT_TRUE(editor.isCallTipActive());
+  EXPECT_EQ(editor.activeCallTip()->prototypeCount(), 2);
+  EXPECT_NE(editor.SendScintilla(QsciScintillaBase::SCI_CALLTIPACTIVE), 0);
+
+  emit editor.SCN_CALLTIPCLICK(2);  // the down arrow
+  EXPECT_EQ(editor.activeCallTip()->currentPrototype(), 1);
+  EXPECT_EQ(updates, 1);
+
+  QTest::keyClick(&editor, Qt::Key_Escape);
+  EXPECT_FALSE(editor.isCallTipActive());
+  EXPECT_EQ(cancelled.count(), 1);
+
+  editor.ExecuteCmd(CodeEditor::OpenCallTip);
+  editor.closeCallTip();  // closing on purpose is no cancel
+  EXPECT_FALSE(editor.isCallTipActive());
+  EXPECT_EQ(cancelled.count(), 1);
+}
+
+TEST(CallTip, ArgumentSpans) {
+  CallTip tip;
+  tip.setText("put(int x, int y)");
+  const QList<std::pair<qsizetype, qsizetype>> spans{{4, 9}, {10, 16}, {0, 0}};
+  for (int argument = 0; argument < spans.size(); ++argument) {
+    tip.setArgument(argument);
+    EXPECT_EQ(tip.argumentSpan(), spans.at(argument)) << argument;
+  }
+  tip.setText("no parentheses");
+  tip.setArgument(0);
+  EXPECT_EQ(tip.argumentSpan(), (std::pair<qsizetype, qsizetype>{0, 0}));
+  tip.setPrototypeCount(3);
+  tip.stepPrototype(-1);
+  EXPECT_EQ(tip.currentPrototype(), 2);
+}
+
+TEST(CodeEditorFiles, OpenAndSaveGiveTheSameBytes) {
+  QTemporaryDir dir;
+  for (const SourceSample& sample : sourceSamples()) {
+    SCOPED_TRACE(sample.name);
+    const QString path = dir.filePath("in.prg");
+    ASSERT_TRUE(writeFileAtomically(path, sample.bytes));
+    CodeEditor editor;
+    ASSERT_TRUE(editor.openFile(path));
+    EXPECT_FALSE(editor.isModified());
+    EXPECT_EQ(editor.sourceFormat().encoding, sample.encoding);
+    const QString out = dir.filePath("out.prg");
+    ASSERT_TRUE(editor.saveFile(out));
+    QByteArray written;
+    ASSERT_TRUE(readWholeFile(out, &written));
+    EXPECT_EQ(written, sample.bytes);
+  }
+}
+
+TEST(CodeEditorFiles, NewLinesTakeTheFilesLineEnd) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("crlf.prg");
+  ASSERT_TRUE(writeFileAtomically(path, "a\r\nb"));
+  CodeEditor editor;
+  ASSERT_TRUE(editor.openFile(path));
+  editor.setSelectionRange({1, 1, 1, 1});
+  QTest::keyClick(&editor, Qt::Key_Return);
+  EXPECT_EQ(editor.wholeText(), "a\r\nb\r\n");
+  EXPECT_FALSE(editor.openFile(dir.filePath("missing.prg")));
+  EXPECT_EQ(editor.wholeText(), "a\r\nb\r\n");
+}

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "base/AtomicFile.h"
+#include "editor/SourceSamples.h"
+
+TEST(SourceText, RecognisesAndWritesBackTheSameBytes) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("a.prg");
+  for (const SourceSample& sample : sourceSamples()) {
+    SCOPED_TRACE(sample.name);
+    const SourceText source = decodeSource(sample.bytes);
+    EXPECT_EQ(source.format.encoding, sample.encoding);
+    EXPECT_EQ(source.format.byteOrderMark, sample.byteOrderMark);
+    EXPECT_EQ(source.format.lineEnding, sample.lineEnding);
+    SourceFormat format = source.format;
+    ASSERT_TRUE(writeSourceFile(path, source.text, format));
+    QByteArray written;
+    ASSERT_TRUE(readWholeFile(path, &written));
+    EXPECT_EQ(written, sample.bytes);
+  }
+}
+
+TEST(SourceText, DecodesToTheRightCharacters) {
+  EXPECT_EQ(decodeSource("caf\xE9 \x80").text, QString::fromUtf8("café €"));
+  EXPECT_EQ(decodeSource("caf\xC3\xA9").text, QString::fromUtf8("café"));
+  EXPECT_EQ(decodeSource("\xEF\xBB\xBFx").text, "x");
+}
+
+TEST(SourceText, Windows1252FileTakingForeignCharactersIsSavedAsUtf8) {
+  SourceFormat format = decodeSource("caf\xE9\r\n").format;
+  const QString text = QString::fromUtf8("café 日本\r\n");
+  EXPECT_EQ(encodeSource(text, format), text.toUtf8());
+  EXPECT_EQ(format.encoding, TextEncoding::Utf8);
+  // Text that still fits stays in Windows-1252.
+  SourceFormat kept = decodeSource("caf\xE9").format;
+  EXPECT_EQ(encodeSource(QString::fromUtf8("né €"), kept), QByteArray("n\xE9 \x80"));
+  EXPECT_EQ(kept.encoding, TextEncoding::Windows1252);
+}
+
+TEST(SourceText, FailedWriteKeepsTheOldFileAndFormat) {
+  QTemporaryDir dir;
+  SourceFormat format = decodeSource("caf\xE9").format;
+  EXPECT_FALSE(writeSourceFile(dir.filePath("missing/folder/a.prg"), QString::fromUtf8("日本"), format));
+  EXPECT_EQ(format.encoding, TextEncoding::Windows1252);
+  EXPECT_FALSE(readSourceFile(dir.filePath("nothing.prg")));
+}
