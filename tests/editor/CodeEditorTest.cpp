@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -440,4 +442,19 @@ TEST_F(CodeEditorTest, PaintsTheFenixColours) {
   keepPicture(dialog->grab().toImage(), "find-dialog.png");
   editor.askForLine();
   keepPicture(editor.goToLineDialog()->grab().toImage(), "goto-line-dialog.png");
+}
+
+TEST_F(CodeEditorTest, MouseButtonsAndTheContextMenuAreReported) {
+  QSignalSpy downs(&editor, &CodeEditor::mouseDown);
+  QTest::mousePress(editor.viewport(), Qt::RightButton, {}, QPoint(120, 20));
+  QTest::mouseRelease(editor.viewport(), Qt::RightButton, {}, QPoint(120, 20));
+  ASSERT_EQ(downs.count(), 1);
+  EXPECT_EQ(downs.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+
+  QList<QPoint> menus;
+  QObject::connect(&editor, &CodeEditor::contextMenuRequested, [&](const QPoint& at) { menus << at; });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(120, 20), editor.viewport()->mapToGlobal(QPoint(120, 20)));
+  QApplication::sendEvent(editor.viewport(), &event);
+  EXPECT_EQ(menus, QList<QPoint>{editor.viewport()->mapToGlobal(QPoint(120, 20))});
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);  // the editor's own menu stays shut
 }
