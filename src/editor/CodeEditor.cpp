@@ -96,6 +96,12 @@ void CodeEditor::updateLineNumberWidth() {
   setMarginWidth(kLineNumberMargin, widest);
 }
 
+void CodeEditor::setUpForFenix(const EditorLanguage& fenix) {
+  setLanguage(fenix);
+  registerCommand(kShowHelpCommand, QStringLiteral("ShowHelp"),
+                  QStringLiteral("Shows the help about the current word in the control."), QKeySequence(Qt::Key_F1));
+}
+
 void CodeEditor::setLanguage(const EditorLanguage& language) {
   auto* lexer = new FenixLexer(language, this);
   lexer->setDefaultPaper(FenixLexer::background());
@@ -331,14 +337,14 @@ void CodeEditor::previousBookmark() {
 
 void CodeEditor::clearBookmarks() { markerDeleteAll(kBookmarkMarker); }
 
+int CodeEditor::highlightedLine() const { return markerFindNext(0, 1 << kHighlightMarker); }
+
 void CodeEditor::setHighlightedLine(int line) {
-  if (line == highlightedLine_) return;
   markerDeleteAll(kHighlightMarker);
   markerDeleteAll(kHighlightArrowMarker);
-  highlightedLine_ = line >= 0 && line < lines() ? line : -1;
-  if (highlightedLine_ < 0) return;
-  markerAdd(highlightedLine_, kHighlightMarker);
-  markerAdd(highlightedLine_, kHighlightArrowMarker);
+  if (line < 0 || line >= lines()) return;
+  markerAdd(line, kHighlightMarker);
+  markerAdd(line, kHighlightArrowMarker);
 }
 
 TokenKind CodeEditor::tokenKindAtCaret() const {

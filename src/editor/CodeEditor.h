@@ -43,7 +43,13 @@ class CodeEditor : public QsciScintilla {
     OpenCallTip = 243,
   };
 
+  // The help command, run by F1 once the editor is set up for Fenix.
+  static constexpr int kShowHelpCommand = 1000;
+
   explicit CodeEditor(QWidget* parent = nullptr);
+
+  // Colours the Fenix language and binds F1 to the ShowHelp command.
+  void setUpForFenix(const EditorLanguage& fenix);
   ~CodeEditor() override;
 
   // --- Text ---
@@ -98,7 +104,8 @@ class CodeEditor : public QsciScintilla {
   QList<int> bookmarkedLines() const;
 
   // --- Highlighted line: one line drawn in the highlight colour, or -1 ---
-  int highlightedLine() const { return highlightedLine_; }
+  // The mark follows its line when lines are added or removed above it.
+  int highlightedLine() const;
   void setHighlightedLine(int line);
 
   // --- The token at the caret (the one the caret stands after) ---
@@ -196,7 +203,6 @@ class CodeEditor : public QsciScintilla {
 
   SourceFormat format_;
   QString languageName_;
-  int highlightedLine_ = -1;
   bool loading_ = false;
   std::optional<SelectionRange> lastRange_;
   std::map<int, RegisteredCommand> commands_;

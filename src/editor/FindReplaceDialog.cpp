@@ -25,6 +25,7 @@ FindReplaceDialog::FindReplaceDialog(QWidget* parent)
   replaceLabel_->setBuddy(replaceEdit_);
 
   auto* fields = new QFormLayout;
+  fields_ = fields;
   fields->addRow(tr("Fi&nd what:"), findEdit_);
   fields->addRow(replaceLabel_, replaceEdit_);
   auto* checks = new QHBoxLayout;
@@ -66,8 +67,7 @@ void FindReplaceDialog::showFor(Mode mode) {
   mode_ = mode;
   const bool replacing = mode == Mode::Replace;
   setWindowTitle(replacing ? tr("Replace") : tr("Find"));
-  replaceLabel_->setVisible(replacing);
-  replaceEdit_->setVisible(replacing);
+  fields_->setRowVisible(replaceEdit_, replacing);
   replaceButton_->setVisible(replacing);
   replaceAllButton_->setVisible(replacing);
   showStatus({});

@@ -5,6 +5,7 @@
 #include "editor/SearchOptions.h"
 
 class QCheckBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +39,7 @@ class FindReplaceDialog : public QDialog {
   void updateButtons();
 
   Mode mode_ = Mode::Find;
+  QFormLayout* fields_ = nullptr;
   QLineEdit* findEdit_;
   QLabel* replaceLabel_;
   QLineEdit* replaceEdit_;

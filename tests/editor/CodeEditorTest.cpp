@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -233,6 +235,12 @@ TEST_F(CodeEditorTest, HighlightedLine) {
   EXPECT_EQ(editor.markersAtLine(5), 0u);
   editor.setHighlightedLine(99);
   EXPECT_EQ(editor.highlightedLine(), -1);
+  editor.setHighlightedLine(4);
+  caretAt(0, 0);
+  editor.insertAtCaret("// new first line\n");
+  EXPECT_EQ(editor.highlightedLine(), 5);  // still on the same text
+  editor.loadText(kProgram);
+  EXPECT_EQ(editor.highlightedLine(), -1);
   // Bookmarks and the highlight are apart.
   editor.setHighlightedLine(2);
   caretAt(2, 0);
@@ -242,14 +250,14 @@ TEST_F(CodeEditorTest, HighlightedLine) {
 }
 
 TEST_F(CodeEditorTest, RegisteredCommandRunsOnItsKeyWithoutTyping) {
-  editor.registerCommand(1000, "ShowHelp", "Shows the help about the current word in the control.",
-                         QKeySequence(Qt::Key_F1));
+  editor.setUpForFenix(shippedFenix());
   QSignalSpy spy(&editor, &CodeEditor::commandRun);
   QTest::keyClick(&editor, Qt::Key_F1);
   EXPECT_TRUE(editor.ExecuteCmd(1000));
   ASSERT_EQ(spy.count(), 2);
   EXPECT_EQ(spy.at(0).at(0).toInt(), 1000);
   EXPECT_EQ(editor.commandName(1000), "ShowHelp");
+  EXPECT_EQ(editor.commandDescription(1000), "Shows the help about the current word in the control.");
   EXPECT_FALSE(editor.isModified());
 }
 
@@ -391,4 +399,62 @@ TEST(CodeEditorFiles, NewLinesTakeTheFilesLineEnd) {
   EXPECT_EQ(editor.wholeText(), "a\r\nb\r\n");
   EXPECT_FALSE(editor.openFile(dir.filePath("missing.prg")));
   EXPECT_EQ(editor.wholeText(), "a\r\nb\r\n");
+}
+
+namespace {
+
+bool hasColour(const QImage& image, const QColor& colour) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y).rgb() == colour.rgb()) return true;
+  return false;
+}
+
+// Set CORVANE_SCREENSHOT_DIR to keep the pictures for a look.
+void keepPicture(const QImage& image, const QString& name) {
+  const QString dir = qEnvironmentVariable("CORVANE_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) image.save(QDir(dir).filePath(name));
+}
+
+}  // namespace
+
+TEST_F(CodeEditorTest, PaintsTheFenixColours) {
+  editor.setHighlightedLine(5);
+  caretAt(1, 0);
+  editor.toggleBookmark();
+  caretAt(3, 0);
+  editor.setLastSearch({"score", false, true});
+  editor.findNext();
+  const QImage picture = editor.grab().toImage();
+  keepPicture(picture, "code-editor.png");
+  const QList<std::pair<const char*, QColor>> colours{
+      {"paper", QColor(255, 254, 225)},  {"keyword", QColor(82, 17, 0)},
+      {"number", QColor(130, 65, 130)},  {"comment", QColor(80, 83, 146)},
+      {"string", QColor(51, 89, 49)},    {"operator", QColor(255, 128, 0)},
+      {"highlight", QColor(254, 251, 243)}};
+  for (const auto& [name, colour] : colours) EXPECT_TRUE(hasColour(picture, colour)) << name;
+
+  editor.showReplaceDialog();
+  FindReplaceDialog* dialog = editor.findReplaceDialog();
+  dialog->setReplacement("points");
+  keepPicture(dialog->grab().toImage(), "replace-dialog.png");
+  editor.showFindDialog();
+  keepPicture(dialog->grab().toImage(), "find-dialog.png");
+  editor.askForLine();
+  keepPicture(editor.goToLineDialog()->grab().toImage(), "goto-line-dialog.png");
+}
+
+TEST_F(CodeEditorTest, MouseButtonsAndTheContextMenuAreReported) {
+  QSignalSpy downs(&editor, &CodeEditor::mouseDown);
+  QTest::mousePress(editor.viewport(), Qt::RightButton, {}, QPoint(120, 20));
+  QTest::mouseRelease(editor.viewport(), Qt::RightButton, {}, QPoint(120, 20));
+  ASSERT_EQ(downs.count(), 1);
+  EXPECT_EQ(downs.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+
+  QList<QPoint> menus;
+  QObject::connect(&editor, &CodeEditor::contextMenuRequested, [&](const QPoint& at) { menus << at; });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(120, 20), editor.viewport()->mapToGlobal(QPoint(120, 20)));
+  QApplication::sendEvent(editor.viewport(), &event);
+  EXPECT_EQ(menus, QList<QPoint>{editor.viewport()->mapToGlobal(QPoint(120, 20))});
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);  // the editor's own menu stays shut
 }
