@@ -42,7 +42,11 @@ ExecuteCapture::~ExecuteCapture() {
 
 void ExecuteCapture::start(const QString& program, const QStringList& arguments, const QString& workingFolder) {
   if (running_) return;
-  delete process_;
+  if (process_) {
+    // We may be inside a signal of the old process: let it go later.
+    process_->disconnect(this);
+    process_->deleteLater();
+  }
   process_ = new QProcess(this);
   bytes_.clear();
   running_ = true;

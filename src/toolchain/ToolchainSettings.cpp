@@ -25,14 +25,33 @@ std::optional<bool> readBooleanSetting(const QString& text) {
   return number != 0.0;
 }
 
-bool readSaveOnExecute() {
+namespace {
+
+QString readRunSetting(const QString& key, const QString& fallback) {
   cInifile ini;
   ini.setPath(programfolder::settingsFile(QStringLiteral("Config.ini")));
   ini.setSection(QStringLiteral("Run"));
-  ini.setKey(QStringLiteral("SaveOnExecute"));
-  ini.setDefault(QStringLiteral("0"));
-  return readBooleanSetting(ini.Value()).value_or(false);
+  ini.setKey(key);
+  ini.setDefault(fallback);
+  return ini.Value();
 }
+
+bool readRunFlag(const QString& key, const QString& fallback) {
+  return readBooleanSetting(readRunSetting(key, fallback)).value_or(false);
+}
+
+}  // namespace
+
+FenixSettings readFenixSettings() {
+  FenixSettings settings;
+  settings.FenixPath = readRunSetting(QStringLiteral("FenixPath"), QStringLiteral(" "));
+  settings.Debug = readRunFlag(QStringLiteral("Debug"), QStringLiteral("1"));
+  settings.Filter = readRunFlag(QStringLiteral("Filter"), QStringLiteral("0"));
+  settings.DoubleBuffer = readRunFlag(QStringLiteral("DoubleBuffer"), QStringLiteral("0"));
+  return settings;
+}
+
+bool readSaveOnExecute() { return readRunFlag(QStringLiteral("SaveOnExecute"), QStringLiteral("0")); }
 
 QString fenixFolder(const FenixSettings& settings, const OptionalProject& project) {
   if (project && project->useOtherFenix && !project->fenixDir.isEmpty()) return project->fenixDir;

@@ -31,6 +31,10 @@ using OptionalProject = std::optional<ToolchainProject>;
 // Nothing when the text is neither.
 std::optional<bool> readBooleanSetting(const QString& text);
 
+// The four settings from section "Run" of Config.ini, as read at start-up.
+// A value that is not boolean setting text reads false.
+FenixSettings readFenixSettings();
+
 // "Run"/"SaveOnExecute" of Config.ini, read afresh at every compilation.
 bool readSaveOnExecute();
 

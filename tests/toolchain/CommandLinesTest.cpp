@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/TempProgramFolder.h"
 #include "toolchain/CommandLines.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST(CommandLinesTest, WindowsNamedProgramsAreUsedWhenThePlainOnesAreMissing) {
   EXPECT_EQ(fenixProgram(dir.path(), "fxi"), dir.filePath("fxi.exe"));
 }
 
-TEST(CommandLinesTest, ProjectPathsAndOutputFolder) {
+TEST(ToolchainSettingsTest, ProjectPathsAndOutputFolder) {
   ToolchainProject project = projectWith("");
   EXPECT_EQ(project.absolutePath("bin"), "/games/shooter/bin");
   EXPECT_EQ(project.absolutePath("\\src\\a.prg"), "/games/shooter/src/a.prg");
@@ -103,11 +104,28 @@ TEST(CommandLinesTest, ProjectPathsAndOutputFolder) {
   EXPECT_EQ(outputFolder("/games/shooter/src/a.prg", project), "/games/shooter/bin");
 }
 
-TEST(CommandLinesTest, BooleanSettingText) {
+TEST(ToolchainSettingsTest, BooleanSettingText) {
   struct Case { const char* text; std::optional<bool> expected; };
   for (const Case& c : {Case{"True", true}, Case{"FALSE", false}, Case{"true", true}, Case{"0", false},
                         Case{"2", true}, Case{" 1 ", true}, Case{"yes", std::nullopt}, Case{"", std::nullopt}})
     EXPECT_EQ(readBooleanSetting(c.text), c.expected) << c.text;
+}
+
+TEST(ToolchainSettingsTest, SettingsFromConfigIni) {
+  TempProgramFolder home;
+  FenixSettings settings = readFenixSettings();
+  EXPECT_EQ(settings.FenixPath, "");
+  EXPECT_TRUE(settings.Debug);
+  EXPECT_FALSE(settings.Filter || settings.DoubleBuffer);
+  EXPECT_FALSE(readSaveOnExecute());
+
+  home.write("Config.ini", "[run]\r\nfenixpath = /opt/fenix 0.93 \r\nDebug=no\r\nFilter=TRUE\r\n"
+                           "DoubleBuffer=2\r\nSaveOnExecute=-1\r\n");
+  settings = readFenixSettings();
+  EXPECT_EQ(settings.FenixPath, "/opt/fenix 0.93");
+  EXPECT_FALSE(settings.Debug);
+  EXPECT_TRUE(settings.Filter && settings.DoubleBuffer);
+  EXPECT_TRUE(readSaveOnExecute());
 }
 
 }  // namespace

@@ -171,6 +171,20 @@ TEST_F(CompileDriverTest, RunsTheCompilerInTheSourceFolderAndShowsItsOutput) {
   EXPECT_EQ(recorded("fxc.env"), QStringList{"x11"});
 }
 
+TEST_F(CompileDriverTest, ANewCompilationCanStartWhenOneEnds) {
+  writeProgram("fxc", fakeCompiler(kBanner));
+  auto second = std::make_shared<std::optional<bool>>();
+  EXPECT_EQ(await([&](CompileDriver::Done done) {
+              driver.compile(game, [&, done, second](bool first) {
+                driver.compile(game, [second](bool succeeded) { *second = succeeded; });
+                done(first);
+              });
+            }),
+            true);
+  ASSERT_TRUE(waitUntil([&] { return second->has_value(); }));
+  EXPECT_EQ(**second, true);
+}
+
 TEST_F(CompileDriverTest, SilentCompilerEmptiesThePanelAndTheOldProgramIsGone) {
   writeProgram("fxc", fakeCompiler("", false));
   home.write("game/game.dcb", "old");
