@@ -144,12 +144,13 @@ TEST_F(OutputFollowerTest, PanelsFollowTheRunDocumentsFiles) {
   EXPECT_EQ(debugPanel.text(), "main's output\n");
 }
 
-TEST_F(OutputFollowerTest, TheTimerKeepsPolling) {
-  debug.start();
-  home.write("game/stdout.txt", "one\n");
-  EXPECT_TRUE(waitUntil([&] { return debugPanel.text() == "one\n"; }));
-  home.write("game/stdout.txt", "one\ntwo\n");
-  EXPECT_TRUE(waitUntil([&] { return debugPanel.text() == "one\ntwo\n"; }));
+TEST_F(OutputFollowerTest, APanelKeepsFollowingItsFile) {
+  OutputPanel panel;
+  followOutputFile(host, OutputFollower::Stream::StandardError, &panel);
+  home.write("game/stderr.txt", "one\n");
+  EXPECT_TRUE(waitUntil([&] { return panel.text() == "one\n"; }));
+  home.write("game/stderr.txt", "one\ntwo\n");
+  EXPECT_TRUE(waitUntil([&] { return panel.text() == "one\ntwo\n"; }));
 }
 
 TEST(OutputPanelsLook, GrabOfThePanels) {
