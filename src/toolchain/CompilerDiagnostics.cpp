@@ -1,0 +1,92 @@
+#include "toolchain/CompilerDiagnostics.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cmath>
+
+#include "base/Paths.h"
+#include "base/UserInterface.h"
+#include "toolchain/ToolchainHost.h"
+
+namespace {
+
+constexpr int kPrefixLength = 14;  // "Error in file "
+
+QString unquoted(const QString& path) {
+  if (path.size() >= 2 && path.startsWith('\'') && path.endsWith('\'')) return path.mid(1, path.size() - 2);
+  return path;
+}
+
+// The text between the prefix and the first " at line ", resolved against
+// the source's folder when it is relative.
+QString errorPath(const QString& line, const QString& sourceFile) {
+  const qsizetype at = line.indexOf(QLatin1String(" at line "));
+  if (at < 0) return {};
+  const qsizetype length = at + 1 - kPrefixLength;
+  if (length <= 0) return {};
+  const QString path = unquoted(line.mid(kPrefixLength, length).trimmed());
+  if (path.isEmpty()) return {};
+  if (paths::isAbsolute(path)) return paths::normalize(path);
+  return paths::normalize(paths::folderOf(sourceFile.trimmed()) + '/' + path);
+}
+
+// The whole number between "at line" and the last ':', as a 16-bit value.
+std::optional<int> errorLineNumber(const QString& line) {
+  const qsizetype at = line.indexOf(QLatin1String("at line"));
+  if (at < 0) return std::nullopt;
+  const qsizetype start = at + 7;
+  const qsizetype length = line.lastIndexOf(':') - start;
+  if (length < 0) return std::nullopt;
+  bool ok = false;
+  const double number = line.mid(start, length).trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(number)) return std::nullopt;
+  const double rounded = std::nearbyint(number);  // halves go to even
+  if (rounded < -32768.0 || rounded > 32767.0) return std::nullopt;
+  return static_cast<int>(rounded);
+}
+
+SourceDocument* targetDocument(ToolchainHost& host, const QString& path, const QString& sourceFile) {
+  if (path.isEmpty()) return nullptr;
+  if (paths::samePath(path, sourceFile.trimmed())) {
+    if (SourceDocument* own = host.findOpenDocument(sourceFile)) return own;
+    return host.openSource(sourceFile);
+  }
+  if (!QFileInfo(path).isFile()) return nullptr;
+  if (SourceDocument* open = host.findOpenDocument(path)) {
+    host.focusDocument(open);
+    return open;
+  }
+  return host.openSource(path);
+}
+
+// Lines below 1 (a missing END is reported as line 0) and lines past the end
+// select the last line.
+void markLine(SourceDocument& document, int lineNumber) {
+  const int count = document.lineCount();
+  int line = lineNumber - 1;
+  if (lineNumber < 1 || line >= count) line = std::max(count - 1, 0);
+  document.goToLine(line);
+  document.setHighlightedLine(line);
+}
+
+}  // namespace
+
+std::optional<CompilerErrorLine> findCompilerError(const QString& output, const QString& sourceFile) {
+  static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+  for (const QString& raw : output.split(lineBreak)) {
+    const QString line = raw.trimmed();
+    if (!line.contains(QLatin1String("Error in file"), Qt::CaseInsensitive)) continue;
+    return CompilerErrorLine{line, errorPath(line, sourceFile), errorLineNumber(line)};
+  }
+  return std::nullopt;
+}
+
+bool Debuger(ToolchainHost& host, const QString& output, const QString& sourceFile) {
+  const std::optional<CompilerErrorLine> error = findCompilerError(output, sourceFile);
+  if (!error) return false;
+  if (SourceDocument* target = targetDocument(host, error->path, sourceFile); target && error->lineNumber)
+    markLine(*target, *error->lineNumber);
+  host.ui().message(error->text, MsgIcon::None, MsgButtons::Ok);
+  return true;
+}

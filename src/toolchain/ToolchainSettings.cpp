@@ -1,0 +1,64 @@
+#include "toolchain/ToolchainSettings.h"
+
+#include "base/Paths.h"
+#include "base/ProgramFolder.h"
+#include "base/cInifile.h"
+
+QString ToolchainProject::folder() const { return paths::folderOf(filename); }
+
+QString ToolchainProject::absolutePath(const QString& projectPath) const {
+  // A single leading backslash is a Windows-written project path, still relative.
+  const bool share = projectPath.startsWith(QLatin1String("\\\\"));
+  if (projectPath.startsWith('/') || paths::hasDrivePrefix(projectPath) || share) return projectPath;
+  QString rest = paths::toSlashes(projectPath);
+  if (rest.startsWith('/')) rest.remove(0, 1);
+  return folder() + '/' + rest;
+}
+
+std::optional<bool> readBooleanSetting(const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+  if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+  bool ok = false;
+  const double number = trimmed.toDouble(&ok);
+  if (!ok) return std::nullopt;
+  return number != 0.0;
+}
+
+namespace {
+
+QString readRunSetting(const QString& key, const QString& fallback) {
+  cInifile ini;
+  ini.setPath(programfolder::settingsFile(QStringLiteral("Config.ini")));
+  ini.setSection(QStringLiteral("Run"));
+  ini.setKey(key);
+  ini.setDefault(fallback);
+  return ini.Value();
+}
+
+bool readRunFlag(const QString& key, const QString& fallback) {
+  return readBooleanSetting(readRunSetting(key, fallback)).value_or(false);
+}
+
+}  // namespace
+
+FenixSettings readFenixSettings() {
+  FenixSettings settings;
+  settings.FenixPath = readRunSetting(QStringLiteral("FenixPath"), QStringLiteral(" "));
+  settings.Debug = readRunFlag(QStringLiteral("Debug"), QStringLiteral("1"));
+  settings.Filter = readRunFlag(QStringLiteral("Filter"), QStringLiteral("0"));
+  settings.DoubleBuffer = readRunFlag(QStringLiteral("DoubleBuffer"), QStringLiteral("0"));
+  return settings;
+}
+
+bool readSaveOnExecute() { return readRunFlag(QStringLiteral("SaveOnExecute"), QStringLiteral("0")); }
+
+QString fenixFolder(const FenixSettings& settings, const OptionalProject& project) {
+  if (project && project->useOtherFenix && !project->fenixDir.isEmpty()) return project->fenixDir;
+  return settings.FenixPath;
+}
+
+QString outputFolder(const QString& sourceFile, const OptionalProject& project) {
+  if (project && !project->compilationDir.isEmpty()) return project->absolutePath(project->compilationDir);
+  return paths::folderOf(sourceFile);
+}

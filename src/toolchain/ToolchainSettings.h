@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The application settings the compiler and interpreter commands use.
+struct FenixSettings {
+  QString FenixPath;
+  bool Debug = false;
+  bool Filter = false;
+  bool DoubleBuffer = false;
+};
+
+// What the toolchain needs of the open project, as plain values.
+struct ToolchainProject {
+  QString filename;  // absolute path of the project file
+  QString compilationDir;
+  QString mainSource;
+  bool useOtherFenix = false;
+  QString fenixDir;
+  QString compilerArguments;
+
+  QString folder() const;
+  // A stored project path made absolute against the project folder.
+  QString absolutePath(const QString& projectPath) const;
+};
+
+using OptionalProject = std::optional<ToolchainProject>;
+
+// Boolean setting text: "True"/"False" in any case, or a number (0 is false).
+// Nothing when the text is neither.
+std::optional<bool> readBooleanSetting(const QString& text);
+
+// The four settings from section "Run" of Config.ini, as read at start-up.
+// A value that is not boolean setting text reads false.
+FenixSettings readFenixSettings();
+
+// "Run"/"SaveOnExecute" of Config.ini, read afresh at every compilation.
+bool readSaveOnExecute();
+
+// The folder the Fenix programs are taken from: the project's own when it asks
+// for it, else the application setting.
+QString fenixFolder(const FenixSettings& settings, const OptionalProject& project);
+
+// Where the compiled program ends up and where the interpreter runs: the
+// project's compilation folder, else the source's folder.
+QString outputFolder(const QString& sourceFile, const OptionalProject& project);

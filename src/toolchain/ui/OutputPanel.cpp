@@ -1,0 +1,46 @@
+#include "toolchain/ui/OutputPanel.h"
+
+#include <QFontDatabase>
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace {
+
+QString forDisplay(QString text) {
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  text.replace('\r', '\n');
+  return text;
+}
+
+}  // namespace
+
+OutputPanel::OutputPanel(QWidget* parent) : QPlainTextEdit(parent) {
+  setReadOnly(true);
+  setFrameShape(QFrame::NoFrame);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  setUndoRedoEnabled(false);
+}
+
+void OutputPanel::showText(const QString& text) {
+  if (text == text_) return;
+  QScrollBar* bar = verticalScrollBar();
+  const bool followEnd = bar->value() == bar->maximum();
+  // A CR LF may have been cut in half at the old end: then replace all.
+  if (!text_.isEmpty() && text.startsWith(text_) && !text_.endsWith('\r')) {
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(forDisplay(text.mid(text_.size())));
+  } else {
+    setPlainText(forDisplay(text));
+  }
+  text_ = text;
+  if (followEnd) bar->setValue(bar->maximum());
+}
+
+OutputFollower* followOutputFile(ToolchainHost& host, OutputFollower::Stream stream, OutputPanel* panel) {
+  auto* follower = new OutputFollower(host, stream, panel);
+  QObject::connect(follower, &OutputFollower::textRead, panel, &OutputPanel::showText);
+  follower->start();
+  return follower;
+}

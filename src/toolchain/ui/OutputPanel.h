@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include "toolchain/OutputFollower.h"
+
+// A read-only text panel for the "Compile", "Debug" and "Errors" output.
+// New text replaces the old only when it differs; text that merely grew is
+// appended, so the user's scroll position and selection stay, and a panel
+// scrolled to the end keeps following the end.
+class OutputPanel : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit OutputPanel(QWidget* parent = nullptr);
+
+  const QString& text() const { return text_; }
+
+ public slots:
+  void showText(const QString& text);
+
+ private:
+  QString text_;
+};
+
+// Makes the Debug or Errors panel show the run document's stdout.txt or
+// stderr.txt, polled for as long as the panel lives. `host` must outlive it.
+OutputFollower* followOutputFile(ToolchainHost& host, OutputFollower::Stream stream, OutputPanel* panel);

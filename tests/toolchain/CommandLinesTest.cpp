@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "support/TempProgramFolder.h"
+#include "toolchain/CommandLines.h"
+
+namespace {
+
+struct CommandCase {
+  const char* name;
+  FenixSettings settings;
+  OptionalProject project;
+  QString expectedText;
+  QStringList expectedArguments;
+};
+
+ToolchainProject projectWith(const QString& arguments, bool useOtherFenix = false, const QString& fenixDir = {}) {
+  ToolchainProject project;
+  project.filename = "/games/shooter/shooter.cvp";
+  project.compilerArguments = arguments;
+  project.useOtherFenix = useOtherFenix;
+  project.fenixDir = fenixDir;
+  return project;
+}
+
+TEST(CommandLinesTest, CompilerLineIsBuiltThenSplitKeepingProgramAndSourceWhole) {
+  const QString source = "/games/my game/main.prg";
+  const FenixSettings debugOn{"/opt/fenix", true, false, false};
+  const FenixSettings debugOff{"/opt/fenix", false, false, false};
+  const CommandCase cases[] = {
+      {"debug on", debugOn, std::nullopt, "/opt/fenix/fxc  -g \"/games/my game/main.prg\"", {"-g", source}},
+      {"debug off", debugOff, std::nullopt, "/opt/fenix/fxc \"/games/my game/main.prg\"", {source}},
+      {"project arguments win over debug", debugOn, projectWith("-x"),
+       "/opt/fenix/fxc  -x \"/games/my game/main.prg\"", {"-x", source}},
+      {"quoted project argument", debugOff, projectWith("-i \"inc dir\" -a"),
+       "/opt/fenix/fxc  -i \"inc dir\" -a \"/games/my game/main.prg\"", {"-i", "inc dir", "-a", source}},
+      {"empty project arguments fall back to debug", debugOn, projectWith(""),
+       "/opt/fenix/fxc  -g \"/games/my game/main.prg\"", {"-g", source}},
+      {"project's own Fenix", debugOff, projectWith("", true, "/other fenix"),
+       "/other fenix/fxc \"/games/my game/main.prg\"", {source}},
+      {"own Fenix unused when empty", debugOff, projectWith("", true, ""),
+       "/opt/fenix/fxc \"/games/my game/main.prg\"", {source}},
+      {"own Fenix unused when not asked", debugOff, projectWith("", false, "/other"),
+       "/opt/fenix/fxc \"/games/my game/main.prg\"", {source}},
+  };
+  for (const CommandCase& c : cases) {
+    const FenixCommand command = compilerCommand(c.settings, c.project, source);
+    EXPECT_EQ(command.text, c.expectedText) << c.name;
+    EXPECT_EQ(command.program, c.expectedText.left(c.expectedText.indexOf("/fxc") + 4)) << c.name;
+    EXPECT_EQ(command.arguments, c.expectedArguments) << c.name;
+  }
+}
+
+TEST(CommandLinesTest, InterpreterOptionsComeDoubleBufferFirst) {
+  const QString dcb = "/g/bin/game.dcb";
+  const CommandCase cases[] = {
+      {"none", {"/f", true, false, false}, std::nullopt, "/f/fxi \"/g/bin/game.dcb\"", {dcb}},
+      {"filter", {"/f", false, true, false}, std::nullopt, "/f/fxi  -f \"/g/bin/game.dcb\"", {"-f", dcb}},
+      {"double buffer", {"/f", false, false, true}, std::nullopt, "/f/fxi  -b \"/g/bin/game.dcb\"", {"-b", dcb}},
+      {"both", {"/f", false, true, true}, std::nullopt, "/f/fxi  -b  -f \"/g/bin/game.dcb\"", {"-b", "-f", dcb}},
+      {"project's own Fenix", {"/f", false, false, false}, projectWith("-g", true, "/o"),
+       "/o/fxi \"/g/bin/game.dcb\"", {dcb}},
+  };
+  for (const CommandCase& c : cases) {
+    const FenixCommand command = interpreterCommand(c.settings, c.project, dcb);
+    EXPECT_EQ(command.text, c.expectedText) << c.name;
+    EXPECT_EQ(command.arguments, c.expectedArguments) << c.name;
+  }
+}
+
+TEST(CommandLinesTest, AQuoteInTheFileNameAddsNoArgument) {
+  const QString source = "/g/a\" -s \"evil.prg";
+  const FenixCommand command = compilerCommand({"/f", false, false, false}, std::nullopt, source);
+  EXPECT_EQ(command.arguments, QStringList{source});
+}
+
+TEST(CommandLinesTest, WindowsNamedProgramsAreUsedWhenThePlainOnesAreMissing) {
+  QTemporaryDir dir;
+  const auto touch = [&](const QString& name) {
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  };
+  EXPECT_EQ(fenixProgram(dir.path(), "fxc"), dir.filePath("fxc"));
+  touch("fxc.exe");
+  EXPECT_EQ(fenixProgram(dir.path(), "fxc"), dir.filePath("fxc.exe"));
+  touch("fxc");
+  EXPECT_EQ(fenixProgram(dir.path(), "fxc"), dir.filePath("fxc"));
+  QDir(dir.path()).mkdir("fxi");  // a folder is no program
+  touch("fxi.exe");
+  EXPECT_EQ(fenixProgram(dir.path(), "fxi"), dir.filePath("fxi.exe"));
+}
+
+TEST(ToolchainSettingsTest, ProjectPathsAndOutputFolder) {
+  ToolchainProject project = projectWith("");
+  EXPECT_EQ(project.absolutePath("bin"), "/games/shooter/bin");
+  EXPECT_EQ(project.absolutePath("\\src\\a.prg"), "/games/shooter/src/a.prg");
+  EXPECT_EQ(project.absolutePath("/elsewhere/bin"), "/elsewhere/bin");
+  EXPECT_EQ(outputFolder("/games/shooter/src/a.prg", std::nullopt), "/games/shooter/src");
+  EXPECT_EQ(outputFolder("/games/shooter/src/a.prg", project), "/games/shooter/src");
+  project.compilationDir = "bin";
+  EXPECT_EQ(outputFolder("/games/shooter/src/a.prg", project), "/games/shooter/bin");
+}
+
+TEST(ToolchainSettingsTest, BooleanSettingText) {
+  struct Case { const char* text; std::optional<bool> expected; };
+  for (const Case& c : {Case{"True", true}, Case{"FALSE", false}, Case{"true", true}, Case{"0", false},
+                        Case{"2", true}, Case{" 1 ", true}, Case{"yes", std::nullopt}, Case{"", std::nullopt}})
+    EXPECT_EQ(readBooleanSetting(c.text), c.expected) << c.text;
+}
+
+TEST(ToolchainSettingsTest, SettingsFromConfigIni) {
+  TempProgramFolder home;
+  FenixSettings settings = readFenixSettings();
+  EXPECT_EQ(settings.FenixPath, "");
+  EXPECT_TRUE(settings.Debug);
+  EXPECT_FALSE(settings.Filter || settings.DoubleBuffer);
+  EXPECT_FALSE(readSaveOnExecute());
+
+  home.write("Config.ini", "[run]\r\nfenixpath = /opt/fenix 0.93 \r\nDebug=no\r\nFilter=TRUE\r\n"
+                           "DoubleBuffer=2\r\nSaveOnExecute=-1\r\n");
+  settings = readFenixSettings();
+  EXPECT_EQ(settings.FenixPath, "/opt/fenix 0.93");
+  EXPECT_FALSE(settings.Debug);
+  EXPECT_TRUE(settings.Filter && settings.DoubleBuffer);
+  EXPECT_TRUE(readSaveOnExecute());
+}
+
+}  // namespace

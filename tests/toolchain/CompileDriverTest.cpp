@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <csignal>
+#include <memory>
+
+#include "support/TempProgramFolder.h"
+#include "toolchain/CompileDriver.h"
+#include "toolchain/ExecuteCommands.h"
+#include "toolchain/FakeHost.h"
+
+namespace {
+
+// A fake fxc: records its arguments, working folder and SDL driver beside
+// itself, runs `body`, and writes the .dcb beside the source when asked.
+QByteArray fakeCompiler(const QByteArray& body, bool writesDcb = true) {
+  QByteArray script =
+      "here=$(dirname \"$0\")\n"
+      "for a; do printf '%s\\n' \"$a\"; done > \"$here/fxc.args\"\n"
+      "pwd > \"$here/fxc.cwd\"\n"
+      "printf '%s' \"$SDL_VIDEODRIVER\" > \"$here/fxc.env\"\n" +
+      body + "\n";
+  if (writesDcb) script += "for a; do last=$a; done\nprintf 'dcb' > \"${last%.*}.dcb\"\n";
+  return script;
+}
+
+const QByteArray kBanner = "echo 'FXC 0.93 (2005/03/27) - Copyright (C) 1999 Jose Luis Cebrian'\n";
+
+class CompileDriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QDir().mkpath(home.file("fenix"));
+    home.write("game/game.prg", "program game;\nbegin\nend\n");
+    host.fenix.FenixPath = home.file("fenix");
+    host.fenix.Debug = true;
+    game = host.addDocument(home.file("game/game.prg"), 3);
+  }
+
+  void writeProgram(const QString& name, const QByteArray& body) {
+    home.write("fenix/" + name, "#!/bin/sh\n" + body);
+    QFile::setPermissions(home.file("fenix/" + name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  void setProject(const QString& compilationDir, const QString& mainSource = {}) {
+    ToolchainProject project;
+    project.filename = home.file("game/game.cvp");
+    project.compilationDir = compilationDir;
+    project.mainSource = mainSource;
+    host.openProject = project;
+  }
+  QStringList recorded(const QString& name) {
+    const QByteArray bytes = home.read("fenix/" + name);
+    return bytes.isEmpty() ? QStringList() : QString::fromUtf8(bytes).split('\n', Qt::SkipEmptyParts);
+  }
+  bool exists(const QString& relative) { return QFileInfo::exists(home.file(relative)); }
+
+  // The outcome of one asynchronous operation, or nothing on a time-out.
+  using Operation = std::function<void(CompileDriver::Done)>;
+  std::optional<bool> await(const Operation& operation) {
+    auto result = std::make_shared<std::optional<bool>>();
+    operation([result](bool succeeded) { *result = succeeded; });
+    waitUntil([&] { return result->has_value(); });
+    return *result;
+  }
+  std::optional<bool> compile(FakeDocument* document) {
+    return await([&](CompileDriver::Done done) { driver.compile(document, done); });
+  }
+  std::optional<bool> run(FakeDocument* document) {
+    return await([&](CompileDriver::Done done) { driver.run(document, done); });
+  }
+  void waitForIdle() { waitUntil([&] { return !driver.isBusy(); }); }
+
+  TempProgramFolder home;
+  FakeHost host;
+  CompileDriver driver{host};
+  FakeDocument* game = nullptr;
+};
+
+TEST_F(CompileDriverTest, WithoutAFenixFolderNothingIsTouched) {
+  writeProgram("fxc", fakeCompiler(kBanner));
+  home.write("game/game.dcb", "old");
+  game->dirty = true;
+  ToolchainProject ownFenix;
+  ownFenix.filename = home.file("game/game.cvp");
+  ownFenix.useOtherFenix = true;
+  ownFenix.fenixDir = home.file("fenix");
+  for (const QString& folder : {QString(), home.file("missing")}) {
+    for (const OptionalProject& project : {OptionalProject(), OptionalProject(ownFenix)}) {
+      host.script.clear();
+      host.fenix.FenixPath = folder;
+      host.openProject = project;
+      EXPECT_EQ(compile(game), false);
+      EXPECT_EQ(host.script.messages(), QStringList{"Fenix Directory is not configured or not exists!"});
+    }
+  }
+  EXPECT_EQ(home.read("game/game.dcb"), "old");
+  EXPECT_EQ(game->saves, 0);
+  EXPECT_FALSE(exists("fenix/fxc.args"));
+}
+
+TEST_F(CompileDriverTest, SavesOrAsksBeforeCompiling) {
+  writeProgram("fxc", fakeCompiler(kBanner));
+  struct Case {
+    const char* name;
+    bool saveOnExecute;
+    bool dirty;
+    std::optional<MsgResult> answer;
+    bool saveSucceeds;
+    bool compiled;
+    int gameSaves;
+    int otherSaves;
+  };
+  const Case cases[] = {
+      {"save on execute saves every document", true, true, std::nullopt, true, true, 1, 1},
+      {"question cancelled", false, true, MsgResult::Cancel, true, false, 0, 0},
+      {"question answered", false, true, MsgResult::Ok, true, true, 1, 0},
+      {"save fails", false, true, MsgResult::Ok, false, false, 1, 0},
+      {"nothing to save", false, false, std::nullopt, true, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    home.write("Config.ini", c.saveOnExecute ? "[run]\r\nsaveonexecute = TRUE\r\n" : "[Run]\r\nSaveOnExecute=0\r\n");
+    QFile::remove(home.file("fenix/fxc.args"));
+    host.script = ScriptedUserInterface();
+    if (c.answer) host.script.answerMessage(*c.answer);
+    host.documents.clear();
+    game = host.addDocument(home.file("game/game.prg"));
+    FakeDocument* other = host.addDocument(home.file("game/other.prg"));
+    other->dirty = true;
+    host.active = game;
+    game->dirty = c.dirty;
+    game->saveSucceeds = c.saveSucceeds;
+
+    EXPECT_EQ(compile(game), c.compiled) << c.name;
+    EXPECT_EQ(exists("fenix/fxc.args"), c.compiled) << c.name;
+    EXPECT_EQ(game->saves, c.gameSaves) << c.name;
+    EXPECT_EQ(other->saves, c.otherSaves) << c.name;
+    if (c.answer) {
+      ASSERT_EQ(host.script.shown().size(), 1) << c.name;
+      const auto& question = host.script.shown().first();
+      EXPECT_EQ(question.text, "Para compilar el proyecto debe guardarlo antes.");
+      EXPECT_EQ(question.title, "Complile");
+      EXPECT_EQ(question.icon, MsgIcon::Information);
+      EXPECT_EQ(question.buttons, MsgButtons::OkCancel);
+    } else {
+      EXPECT_TRUE(host.script.shown().isEmpty()) << c.name;
+    }
+  }
+}
+
+TEST_F(CompileDriverTest, RunsTheCompilerInTheSourceFolderAndShowsItsOutput) {
+  writeProgram("fxc", fakeCompiler(kBanner + "echo 'to stderr' >&2\necho 'Fichero game.dcb grabado (120 bytes):'"));
+  home.write("game/game.dcb", "old");
+  host.compileOutput = "previous";
+  EXPECT_EQ(compile(game), true);
+  EXPECT_EQ(recorded("fxc.args"), (QStringList{"-g", home.file("game/game.prg")}));
+  EXPECT_EQ(recorded("fxc.cwd"), QStringList{QDir(home.file("game")).canonicalPath()});
+  EXPECT_EQ(recorded("fxc.env"), QStringList{"dummy"});
+  EXPECT_EQ(host.compileOutput,
+            "FXC 0.93 (2005/03/27) - Copyright (C) 1999 Jose Luis Cebrian\nto stderr\n"
+            "Fichero game.dcb grabado (120 bytes):\n");
+  EXPECT_EQ(home.read("game/game.dcb"), "dcb");
+  EXPECT_EQ(host.busyChanges, (QList<bool>{true, false}));
+  EXPECT_TRUE(host.script.shown().isEmpty());
+
+  const QByteArray previous = qgetenv("SDL_VIDEODRIVER");
+  qputenv("SDL_VIDEODRIVER", "x11");
+  EXPECT_EQ(compile(game), true);
+  qputenv("SDL_VIDEODRIVER", previous);
+  if (previous.isEmpty()) qunsetenv("SDL_VIDEODRIVER");
+  EXPECT_EQ(recorded("fxc.env"), QStringList{"x11"});
+}
+
+TEST_F(CompileDriverTest, ANewCompilationCanStartWhenOneEnds) {
+  writeProgram("fxc", fakeCompiler(kBanner));
+  auto second = std::make_shared<std::optional<bool>>();
+  EXPECT_EQ(await([&](CompileDriver::Done done) {
+              driver.compile(game, [&, done, second](bool first) {
+                driver.compile(game, [second](bool succeeded) { *second = succeeded; });
+                done(first);
+              });
+            }),
+            true);
+  ASSERT_TRUE(waitUntil([&] { return second->has_value(); }));
+  EXPECT_EQ(**second, true);
+}
+
+TEST_F(CompileDriverTest, SilentCompilerEmptiesThePanelAndTheOldProgramIsGone) {
+  writeProgram("fxc", fakeCompiler("", false));
+  home.write("game/game.dcb", "old");
+  host.compileOutput = "previous";
+  EXPECT_EQ(compile(game), true);
+  EXPECT_EQ(host.compileOutput, "");
+  EXPECT_FALSE(exists("game/game.dcb"));
+}
+
+TEST_F(CompileDriverTest, KeepsOnlyTheFirst30720BytesOfOutput) {
+  writeProgram("fxc", fakeCompiler("yes 0123456789 | head -c 40000"));
+  EXPECT_EQ(compile(game), true);
+  const QString expected = QString("0123456789\n").repeated(3000).left(30720);
+  EXPECT_EQ(host.compileOutput, expected);
+}
+
+TEST_F(CompileDriverTest, MovesTheProgramIntoTheCompilationFolder) {
+  writeProgram("fxc", fakeCompiler(kBanner));
+  struct Case {
+    const char* name;
+    QString compilationDir;
+    bool succeeds;
+    QString programAt;  // where game.dcb is afterwards
+  };
+  QDir().mkpath(home.file("game/bin"));
+  const Case cases[] = {
+      {"relative folder", "bin", true, "game/bin/game.dcb"},
+      {"absolute folder", home.file("game/bin"), true, "game/bin/game.dcb"},
+      {"the source's own folder", ".", true, "game/game.dcb"},
+      {"missing folder", "nowhere", false, "game/game.dcb"},
+  };
+  for (const Case& c : cases) {
+    home.write("game/bin/game.dcb", "old");
+    setProject(c.compilationDir);
+    EXPECT_EQ(compile(game), c.succeeds) << c.name;
+    EXPECT_EQ(home.read(c.programAt), "dcb") << c.name;
+    EXPECT_EQ(exists("game/game.dcb"), c.programAt == "game/game.dcb") << c.name;
+    EXPECT_TRUE(host.script.shown().isEmpty()) << c.name;
+    QFile::remove(home.file("game/game.dcb"));
+  }
+}
+
+TEST_F(CompileDriverTest, NoProgramAfterCompilingIntoAFolderFailsQuietly) {
+  writeProgram("fxc", fakeCompiler(kBanner, false));
+  QDir().mkpath(home.file("game/bin"));
+  setProject("bin");
+  EXPECT_EQ(compile(game), false);
+  EXPECT_TRUE(host.script.shown().isEmpty());
+}
+
+TEST_F(CompileDriverTest, CompilerErrorIsShownAndNothingIsMoved) {
+  const QByteArray error = "echo \"Error in file 'game.prg' at line 2: Syntax error (\\\"begin\\\")\" >&2";
+  writeProgram("fxc", fakeCompiler(kBanner + error, false));
+  home.write("game/bin/game.dcb", "old");
+  setProject("bin");
+  EXPECT_EQ(compile(game), false);
+  EXPECT_EQ(host.script.messages(), QStringList{"Error in file 'game.prg' at line 2: Syntax error (\"begin\")"});
+  EXPECT_EQ(game->highlighted, 1);
+  EXPECT_EQ(home.read("game/bin/game.dcb"), "old");
+}
+
+TEST_F(CompileDriverTest, ACompilerThatCannotStartIsReportedInThePanel) {
+  EXPECT_EQ(compile(game), true);
+  EXPECT_EQ(host.compileOutput, "Error: CreateProcess failed. 2");
+  EXPECT_EQ(run(game), false);
+  EXPECT_EQ(host.script.messages(), QStringList{home.file("game/game.dcb") + " no found!"});
+}
+
+bool processAlive(const QString& pid) {
+  QFile stat("/proc/" + pid + "/stat");
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  const QList<QByteArray> fields = stat.readAll().split(' ');
+  return fields.size() > 2 && fields[2] != "Z";
+}
+
+TEST_F(CompileDriverTest, AHangingCompilerCanBeStopped) {
+  writeProgram("fxc", fakeCompiler(kBanner + "sleep 30 &\necho $! > \"$here/sleep.pid\"\nwait"));
+  auto result = std::make_shared<std::optional<bool>>();
+  driver.compile(game, [result](bool succeeded) { *result = succeeded; });
+  ASSERT_TRUE(waitUntil([&] { return host.compileOutput.startsWith("FXC 0.93") && exists("fenix/sleep.pid"); }));
+  EXPECT_TRUE(driver.isBusy());
+  EXPECT_EQ(host.busyChanges, QList<bool>{true});
+
+  bool refused = true;
+  driver.compile(game, [&](bool succeeded) { refused = !succeeded; });
+  mnuExecuteRunThis(host, driver);
+  EXPECT_TRUE(refused);
+
+  driver.stop();
+  ASSERT_TRUE(waitUntil([&] { return result->has_value(); }));
+  EXPECT_EQ(**result, false);
+  EXPECT_EQ(host.compileOutput, "FXC 0.93 (2005/03/27) - Copyright (C) 1999 Jose Luis Cebrian\n");
+  EXPECT_EQ(host.busyChanges, (QList<bool>{true, false}));
+  EXPECT_TRUE(host.script.shown().isEmpty());
+  const QString sleeper = recorded("sleep.pid").value(0);
+  EXPECT_TRUE(waitUntil([&] { return !processAlive(sleeper); })) << "the compiler's own child survived";
+}
+
+TEST_F(CompileDriverTest, RunStartsTheInterpreterWithItsOutputInFiles) {
+  writeProgram("fxc", fakeCompiler(kBanner));
+  writeProgram("fxi",
+               "for a; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/fxi.args\"\n"
+               "echo 'hello from SAY'\necho 'Error: Division por cero' >&2\n");
+  host.fenix.Filter = true;
+  host.fenix.DoubleBuffer = true;
+  QDir().mkpath(home.file("game/bin"));
+  for (const QString& compilationDir : {QString(), QString("bin")}) {
+    setProject(compilationDir);
+    const QString folder = compilationDir.isEmpty() ? "game" : "game/bin";
+    home.write(folder + "/stdout.txt", "last run");
+    QFile::remove(home.file("fenix/fxi.args"));
+    EXPECT_EQ(run(game), true) << folder.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return home.read(folder + "/stderr.txt") == "Error: Division por cero\n"; }));
+    EXPECT_EQ(home.read(folder + "/stdout.txt"), "hello from SAY\n");
+    ASSERT_TRUE(waitUntil([&] { return recorded("fxi.args").size() == 3; }));
+    EXPECT_EQ(recorded("fxi.args"), (QStringList{"-b", "-f", home.file(folder + "/game.dcb")}));
+  }
+}
+
+TEST_F(CompileDriverTest, RunWithoutACompiledProgramSaysSo) {
+  writeProgram("fxc", fakeCompiler(kBanner, false));
+  writeProgram("fxi", "touch \"$(dirname \"$0\")/fxi.ran\"\n");
+  EXPECT_EQ(run(game), false);
+  EXPECT_EQ(host.script.messages(), QStringList{home.file("game/game.dcb") + " no found!"});
+  const auto& box = host.script.shown().first();
+  EXPECT_EQ(box.buttons, MsgButtons::Ok);
+  EXPECT_FALSE(exists("fenix/fxi.ran"));
+}
+
+TEST_F(CompileDriverTest, CommandsChooseTheirDocument) {
+  writeProgram("fxc", fakeCompiler(kBanner));
+  writeProgram("fxi", "");
+  home.write("game/main.prg", "program main;\n");
+  home.write("game/lib.prg", "program lib;\n");
+  FakeDocument* lib = host.addDocument(home.file("game/lib.prg"));
+  const auto compiledSource = [&] { return recorded("fxc.args").value(1); };
+
+  host.mainSource = lib;
+  host.active = game;
+  mnuExecuteCompile(host, driver);
+  waitForIdle();
+  EXPECT_EQ(compiledSource(), home.file("game/lib.prg"));
+
+  mnuExecuteRunThis(host, driver);
+  waitForIdle();
+  EXPECT_EQ(compiledSource(), home.file("game/game.prg"));
+
+  // The project's main program wins, is opened, and the focus comes back.
+  setProject("", "main.prg");
+  mnuExecuteRun(host, driver);
+  waitForIdle();
+  EXPECT_EQ(compiledSource(), home.file("game/main.prg"));
+  EXPECT_EQ(host.opened, QStringList{home.file("game/main.prg")});
+  EXPECT_EQ(host.focused, game);
+
+  // Without the project's main program: the main-source document.
+  setProject("", "gone.prg");
+  mnuExecuteRun(host, driver);
+  waitForIdle();
+  EXPECT_EQ(compiledSource(), home.file("game/lib.prg"));
+}
+
+TEST_F(CompileDriverTest, RunWithoutOpenDocumentsDoesNothing) {
+  writeProgram("fxc", fakeCompiler(kBanner));
+  host.documents.clear();
+  host.active = nullptr;
+  setProject("", "game.prg");
+  mnuExecuteRun(host, driver);
+  EXPECT_FALSE(driver.isBusy());
+  EXPECT_FALSE(exists("fenix/fxc.args"));
+}
+
+}  // namespace

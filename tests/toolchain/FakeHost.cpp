@@ -1,0 +1,67 @@
+#include "toolchain/FakeHost.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include "base/Paths.h"
+
+bool FakeDocument::saveDocument() {
+  ++saves;
+  if (saveSucceeds) dirty = false;
+  return saveSucceeds;
+}
+
+FakeDocument* FakeHost::addDocument(const QString& file, int lines) {
+  documents.push_back(std::make_unique<FakeDocument>());
+  FakeDocument* document = documents.back().get();
+  document->file = file;
+  document->lines = lines;
+  active = document;
+  return document;
+}
+
+void FakeHost::closeDocument(FakeDocument* document) {
+  if (active == document) active = nullptr;
+  if (mainSource == document) mainSource = nullptr;
+  std::erase_if(documents, [document](const auto& d) { return d.get() == document; });
+}
+
+QList<SourceDocument*> FakeHost::openSourceDocuments() {
+  QList<SourceDocument*> list;
+  for (const auto& document : documents) list << document.get();
+  return list;
+}
+
+SourceDocument* FakeHost::findOpenDocument(const QString& path) {
+  for (const auto& document : documents)
+    if (paths::samePath(document->file, path)) return document.get();
+  return nullptr;
+}
+
+SourceDocument* FakeHost::openSource(const QString& path) {
+  if (SourceDocument* open = findOpenDocument(path)) {
+    active = static_cast<FakeDocument*>(open);
+    return open;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  opened << path;
+  return addDocument(path, int(file.readAll().count('\n')) + 1);
+}
+
+void FakeHost::focusDocument(SourceDocument* document) {
+  focused = static_cast<FakeDocument*>(document);
+  active = focused;
+}
+
+bool waitUntil(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 10000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  return done();
+}
