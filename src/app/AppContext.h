@@ -1,7 +1,15 @@
 #pragma once
 
+#include <QPointer>
+#include <memory>
+#include <optional>
+
 #include "app/AppSettings.h"
 #include "base/cInifile.h"
+#include "editor/EditorLanguage.h"
+#include "editor/LanguageDefinition.h"
+#include "editor/frmDoc.h"
+#include "project/cProject.h"
 
 class UserInterface;
 
@@ -15,4 +23,24 @@ struct AppContext {
   // The shared store for the program's own INI files; every user sets Path,
   // Section, Key and Default before each use.
   cInifile ini;
+
+  // The languages the editors can colour, and the Fenix definition they came from.
+  EditorLanguages languages;
+  std::optional<LanguageDefinition> language;
+  // The editor language every source document uses, once loaded.
+  const EditorLanguage* fenixLanguage() const {
+    fenix_ = languages.find(QStringLiteral("Fenix"));
+    return fenix_ ? &*fenix_ : nullptr;
+  }
+
+  // The open project, if any.
+  std::unique_ptr<cProject> CurrentProject;
+  // The source document marked as the project's main program, if any.
+  QPointer<frmDoc> mainSource;
+  // Untitled counters: they only grow during a run.
+  quint16 sourceCounter = 0;
+  quint16 mapCounter = 0;
+
+ private:
+  mutable std::optional<EditorLanguage> fenix_;
 };

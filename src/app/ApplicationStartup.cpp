@@ -25,8 +25,10 @@ void ApplicationStartup::setSplashMessage(const QString& text) {
 
 void ApplicationStartup::letInterfaceCatchUp() { QCoreApplication::processEvents(); }
 
-// The language definition arrives with the editor.
-bool ApplicationStartup::loadLanguageDefinition() { return true; }
+bool ApplicationStartup::loadLanguageDefinition() {
+  app_.language = LoadLanguageDefinition(app_.ui, app_.languages);
+  return app_.language.has_value();
+}
 
 void ApplicationStartup::readSettings() {
   app_.ini.setPath(programfolder::settingsFile(QStringLiteral("Config.ini")));

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 #include "app/CommandDispatcher.h"
+#include "app/FrmSave.h"
 
 struct AppContext;
+class DockingHost;
+class IdeToolchainHost;
 class MainMenu;
 class QMdiArea;
+class QUrl;
+class Workspace;
 
 // frmMain: the one top-level window. Document windows show as tabs in its
 // middle; menus, toolbars, panels and the status bar sit around them.
@@ -15,6 +21,9 @@ class frmMain : public QMainWindow {
  public:
   static constexpr int kMinTrackWidth = 320;
   static constexpr int kMinTrackHeight = 240;
+  // Shows the "Save all documents" dialog and returns the user's choice;
+  // tests replace it to answer without a real dialog.
+  using SaveDialogRunner = std::function<FrmSave::Choice(FrmSave&)>;
 
   explicit frmMain(AppContext& app, QWidget* parent = nullptr);
   ~frmMain() override;
@@ -26,6 +35,9 @@ class frmMain : public QMainWindow {
   MainMenu& menu() { return *menu_; }
   CommandDispatcher& commands() { return commands_; }
   QMdiArea* documentArea() const { return documentArea_; }
+  Workspace& workspace() { return *workspace_; }
+  DockingHost& docking() { return *docking_; }
+  IdeToolchainHost& toolchain() { return *toolchain_; }
 
   // Runs the command of a menu key, as a click on its item would.
   void runCommand(const QString& key);
@@ -33,19 +45,33 @@ class frmMain : public QMainWindow {
   void EnableProjectMenus(bool enabled);
   // Opens a file by its kind: .prg/.inc/.h/.txt sources, .map images, .cvp projects.
   void OpenByExtension(const QString& path);
+  // Opens dropped files by their kind, in the dropped order.
+  void openDroppedFiles(const QList<QUrl>& urls);
+  // Closes the active document window.
+  void closeTab();
+  // Shows a docked panel given its key.
+  void showPanel(const QString& key);
+  // The project properties dialog (modal after New Project).
+  void openProjectProperties(bool modal);
+
+  void setSaveDialogRunner(SaveDialogRunner runner) { saveDialogRunner_ = std::move(runner); }
 
   bool CancelUnload = false;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void restorePosition();
   void savePosition();
+  void savePanelLayout();
+  void askAboutUnsavedDocuments();
   void registerCommands();
   void cMenu_Click(const QString& key, const QString& parentKey);
 
-  // Set-up steps filled in as their subsystems arrive.
+  // Set-up steps, in order.
   void setupDocumentTabs();
   void setupPluginItems();
   void setupRecentLists();
@@ -55,5 +81,9 @@ class frmMain : public QMainWindow {
   AppContext& app_;
   MainMenu* menu_ = nullptr;
   QMdiArea* documentArea_ = nullptr;
+  Workspace* workspace_ = nullptr;
+  DockingHost* docking_ = nullptr;
+  IdeToolchainHost* toolchain_ = nullptr;
   CommandDispatcher commands_;
+  SaveDialogRunner saveDialogRunner_;
 };

@@ -1,0 +1,295 @@
+#include "app/Workspace.h"
+
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include "app/AppContext.h"
+#include "app/MainImageList.h"
+#include "app/MainMenu.h"
+#include "app/MainWindow.h"
+#include "base/AtomicFile.h"
+#include "base/Paths.h"
+#include "base/UserInterface.h"
+#include "editor/CodeEditor.h"
+#include "editor/frmDoc.h"
+#include "info/frmWebBrowser.h"
+#include "project/NewProjectDefaults.h"
+
+namespace {
+
+const char* const kNewSourceFilter =
+    "PRG Fenix project files (*.prg)|*.prg|Include Files (*.inc)|*.inc|Header Files (*.h)|*.h|All Files (*.*)|*.*";
+
+// The image of a document tab: a text page.
+constexpr int kDocumentImage = 18;
+
+// A path as the documents keep it: absolute, with '/' separators.
+QString documentPath(const QString& path) {
+  if (path.isEmpty()) return path;
+  return paths::normalize(QFileInfo(paths::toSlashes(path)).absoluteFilePath());
+}
+
+DocumentWindow* documentOf(QMdiSubWindow* window) {
+  return window ? qobject_cast<DocumentWindow*>(window->widget()) : nullptr;
+}
+
+}  // namespace
+
+Workspace::Workspace(AppContext& app, frmMain& window) : QObject(&window), app_(app), window_(window) {
+  connect(window_.documentArea(), &QMdiArea::subWindowActivated, this, &Workspace::onSubWindowActivated);
+}
+
+UserInterface& Workspace::ui() { return app_.ui; }
+
+// ---- Projects ----
+
+std::unique_ptr<cProject> Workspace::takeClosedProject() {
+  if (!app_.CurrentProject) return nullptr;
+  app_.CurrentProject->Save();
+  app_.CurrentProject->dumpCache();
+  std::unique_ptr<cProject> closed = std::move(app_.CurrentProject);
+  window_.EnableProjectMenus(false);
+  refreshProjectViews();
+  return closed;
+}
+
+void Workspace::CloseProject() { takeClosedProject(); }
+
+void Workspace::OpenProject(const QString& path, bool isNew) {
+  std::unique_ptr<cProject> previous = takeClosedProject();
+  app_.CurrentProject = std::make_unique<cProject>(app_.ui);
+  app_.CurrentProject->setFilename(documentPath(path));
+  if (isNew) {
+    applyNewProjectDefaults(*app_.CurrentProject);
+    app_.CurrentProject->Save();
+  }
+  if (!app_.CurrentProject->LoadProject()) {
+    // The loader has told the user why; the previous project comes back.
+    app_.CurrentProject = std::move(previous);
+    if (app_.CurrentProject) {
+      window_.EnableProjectMenus(true);
+      refreshProjectViews();
+    }
+    return;
+  }
+  window_.EnableProjectMenus(true);
+  app_.CurrentProject->loadCache();
+  app_.CurrentProject->LoadIdeStatus();
+  app_.CurrentProject->LoadProjectConf();
+  const QString mainSource = app_.CurrentProject->mainSource();
+  if (!mainSource.isEmpty()) {
+    QString absolute = app_.CurrentProject->AbsolutePath(mainSource);
+    if (auto* doc = qobject_cast<frmDoc*>(FindOpenDocument(absolute))) setMainSource(doc);
+  }
+  AddRecent(app_.CurrentProject->filename());
+  refreshProjectViews();
+}
+
+// The recent lists arrive with their own subsystem.
+void Workspace::AddRecent(const QString&) {}
+
+// The project browser and the tracker panel arrive with their own subsystems.
+void Workspace::refreshProjectViews() {}
+
+// ---- Documents ----
+
+QList<DocumentWindow*> Workspace::documents() const {
+  QList<DocumentWindow*> docs;
+  for (QMdiSubWindow* window : window_.documentArea()->subWindowList(QMdiArea::CreationOrder))
+    if (DocumentWindow* doc = documentOf(window)) docs << doc;
+  return docs;
+}
+
+QList<frmDoc*> Workspace::sourceDocuments() const {
+  QList<frmDoc*> docs;
+  for (DocumentWindow* doc : documents())
+    if (auto* source = qobject_cast<frmDoc*>(doc)) docs << source;
+  return docs;
+}
+
+DocumentWindow* Workspace::activeDocument() const { return documentOf(window_.documentArea()->activeSubWindow()); }
+
+frmDoc* Workspace::activeSource() const { return qobject_cast<frmDoc*>(activeDocument()); }
+
+bool Workspace::AnySourceOpen() const { return !sourceDocuments().isEmpty(); }
+
+DocumentWindow* Workspace::FindOpenDocument(QString& path) const {
+  path = paths::normalize(paths::toSlashes(path));
+  for (DocumentWindow* doc : documents()) {
+    if (qobject_cast<frmWebBrowser*>(doc)) continue;
+    if (!doc->filename().isEmpty() && paths::samePath(doc->filename(), path)) return doc;
+  }
+  return nullptr;
+}
+
+QMdiSubWindow* Workspace::show(DocumentWindow* doc) {
+  if (!doc->testAttribute(Qt::WA_SetWindowIcon)) doc->setWindowIcon(mainimagelist::icon(kDocumentImage));
+  QMdiSubWindow* window = window_.documentArea()->addSubWindow(doc);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->showMaximized();
+  window_.documentArea()->setActiveSubWindow(window);
+  return window;
+}
+
+void Workspace::bringToFront(DocumentWindow* doc) {
+  if (auto* window = qobject_cast<QMdiSubWindow*>(doc->parentWidget())) window_.documentArea()->setActiveSubWindow(window);
+}
+
+frmDoc* Workspace::OpenSource(QString& path, bool ask) {
+  if (ask) {
+    FileDialogRequest request;
+    request.filter = QString::fromLatin1(kNewSourceFilter);
+    request.defaultExtension = QStringLiteral("prg");
+    request.confirmOverwrite = true;
+    path = app_.ui.chooseSaveFile(request);
+    if (path.isEmpty()) return nullptr;
+    if (!writeFileAtomically(path, QByteArray())) return nullptr;
+  }
+  if (!path.isEmpty() && !QFileInfo::exists(path)) {
+    app_.ui.message(QStringLiteral("El archivo no existe"));
+    return nullptr;
+  }
+  path = documentPath(path);
+  frmDoc* doc = path.isEmpty() ? nullptr : qobject_cast<frmDoc*>(FindOpenDocument(path));
+  if (doc) {
+    bringToFront(doc);
+  } else {
+    doc = new frmDoc(*this, app_.fenixLanguage());
+    ++app_.sourceCounter;
+    if (path.isEmpty()) {
+      doc->setCaptionText(QStringLiteral("Source ") + QString::number(app_.sourceCounter));
+    } else {
+      doc->setCaptionText(paths::fileName(path));
+      doc->setFilename(path);
+      doc->loadFile(path);
+      AddRecent(path);
+    }
+    doc->MakeCaption();
+    show(doc);
+  }
+  refreshTabs();
+  markIfMainSource(doc, path);
+  return doc;
+}
+
+void Workspace::markIfMainSource(frmDoc* doc, const QString& path) {
+  if (!app_.CurrentProject || path.isEmpty()) return;
+  if (paths::samePath(path, app_.CurrentProject->AbsolutePath(app_.CurrentProject->mainSource()))) setMainSource(doc);
+}
+
+// Map windows arrive with the map viewer; until then a map path opens nothing.
+void Workspace::OpenMap(const QString& path) {
+  if (!path.isEmpty() && !QFileInfo::exists(path)) {
+    app_.ui.message(QStringLiteral("El archivo no existe"));
+    return;
+  }
+  QString lookup = path;
+  if (!path.isEmpty()) {
+    if (DocumentWindow* doc = FindOpenDocument(lookup)) {
+      bringToFront(doc);
+      refreshTabs();
+    }
+  }
+}
+
+void Workspace::OpenByExtension(const QString& path) {
+  if (path.isEmpty()) {
+    app_.ui.message(QStringLiteral("Filename not defined"));
+    return;
+  }
+  const QString extension = paths::extension(path).toLower();
+  if (extension == QLatin1String("map")) {
+    OpenMap(path);
+  } else if (extension == QLatin1String("prg") || extension == QLatin1String("h") || extension == QLatin1String("inc") ||
+             extension == QLatin1String("txt")) {
+    QString source = path;
+    OpenSource(source, false);
+  } else if (extension == QLatin1String("cvp")) {
+    OpenProject(path, false);
+  } else {
+    app_.ui.message(QStringLiteral("File format not recognized!"));
+  }
+}
+
+void Workspace::OpenHelpPage(QString page, QString caption, const QString& fallback) {
+  if (caption.isEmpty()) caption = QStringLiteral("FENIX HELP");
+  if (paths::isAbsolute(page) && !QFileInfo::exists(page)) {
+    caption = QStringLiteral("FENIX HELP");
+    page = fallback;
+  }
+  auto* browser = new frmWebBrowser;
+  browser->setCaptionText(caption);
+  browser->MakeCaption();
+  browser->setURL(page);
+  show(browser);
+  refreshTabs();
+}
+
+void Workspace::ShowError(const QString& text, const QString& detail) {
+  app_.ui.message(text + QStringLiteral(": ") + detail, MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("Error"));
+}
+
+bool Workspace::closeDocument(DocumentWindow* doc) {
+  if (!doc) return false;
+  auto* window = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
+  const bool closed = window ? window->close() : doc->close();
+  refreshTabs();
+  return closed;
+}
+
+// ---- The main-source mark ----
+
+bool Workspace::isMainSource(const frmDoc* doc) const { return doc && app_.mainSource == doc; }
+
+void Workspace::recaptionSources() {
+  for (frmDoc* doc : sourceDocuments()) doc->MakeCaption();
+}
+
+void Workspace::setMainSource(frmDoc* doc) {
+  app_.mainSource = nullptr;
+  recaptionSources();
+  app_.mainSource = doc;
+  if (doc) doc->MakeCaption();
+}
+
+void Workspace::markMainSource() {
+  frmDoc* doc = activeSource();
+  if (!doc) return;
+  setMainSource(doc);
+  if (app_.CurrentProject) app_.CurrentProject->setMainSource(app_.CurrentProject->makePathRelative(doc->filename()));
+}
+
+void Workspace::unmarkMainSource() {
+  app_.mainSource = nullptr;
+  if (DocumentWindow* doc = activeDocument()) doc->MakeCaption();
+  if (app_.CurrentProject) app_.CurrentProject->setMainSource(QString());
+}
+
+// ---- DocumentHost ----
+
+// QMdiArea draws its tabs from the window titles, so they follow every caption change.
+void Workspace::refreshTabs() {}
+
+void Workspace::showEditMenu(const QPoint& globalPos) {
+  if (QMenu* edit = window_.menu().submenu(QStringLiteral("mnuEdit"))) edit->popup(globalPos);
+}
+
+void Workspace::sourceDocumentClosed(frmDoc* doc) {
+  if (app_.mainSource == doc) app_.mainSource = nullptr;
+  if (lastActive_ == doc) lastActive_ = nullptr;
+}
+
+// The program inspector arrives with its own subsystem.
+bool Workspace::HasSymbols(const QString&) { return true; }
+void Workspace::ScanFile(const QString&) {}
+bool Workspace::IsInDeclarationSection(int) { return false; }
+
+void Workspace::onSubWindowActivated(QMdiSubWindow* window) {
+  DocumentWindow* doc = documentOf(window);
+  if (doc == lastActive_) return;
+  if (auto* previous = qobject_cast<frmDoc*>(lastActive_.data())) previous->deactivated();
+  lastActive_ = doc;
+  if (auto* source = qobject_cast<frmDoc*>(doc)) source->activated();
+}

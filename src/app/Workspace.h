@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+#include "editor/DocumentHost.h"
+
+struct AppContext;
+class DocumentWindow;
+class QMdiSubWindow;
+class cProject;
+class frmDoc;
+class frmMain;
+
+// The documents and the project of the main window: opening and creating
+// files and projects, looking up open windows, the main-source mark. Every
+// command opens or looks up files through here.
+class Workspace : public QObject, public DocumentHost {
+  Q_OBJECT
+ public:
+  Workspace(AppContext& app, frmMain& window);
+
+  // Projects.
+  void OpenProject(const QString& path, bool isNew);
+  void CloseProject();
+
+  // Documents.
+  bool AnySourceOpen() const;
+  // The open source or map window of a file; `path` is normalised in place.
+  DocumentWindow* FindOpenDocument(QString& path) const;
+  // Opens, creates (empty path) or activates a source document. With `ask`
+  // the user first names a new file, which is created empty.
+  frmDoc* OpenSource(QString& path, bool ask);
+  void OpenMap(const QString& path);
+  void OpenByExtension(const QString& path);
+  void OpenHelpPage(QString page, QString caption, const QString& fallback);
+  void ShowError(const QString& text, const QString& detail);
+
+  QList<DocumentWindow*> documents() const;  // in window order
+  QList<frmDoc*> sourceDocuments() const;
+  DocumentWindow* activeDocument() const;
+  frmDoc* activeSource() const;
+  // Closes a document window (it may ask first); true when it closed.
+  bool closeDocument(DocumentWindow* doc);
+  // Brings a document window to the front.
+  void activate(DocumentWindow* doc) { bringToFront(doc); }
+
+  // The main-source mark.
+  void markMainSource();
+  void unmarkMainSource();
+  void setMainSource(frmDoc* doc);
+
+  // The main window is closing as a whole: documents close without asking.
+  void setShuttingDown(bool value) { shuttingDown_ = value; }
+
+  // DocumentHost
+  UserInterface& ui() override;
+  bool isMainSource(const frmDoc* doc) const override;
+  bool isShuttingDown() const override { return shuttingDown_; }
+  void refreshTabs() override;
+  void showEditMenu(const QPoint& globalPos) override;
+  void sourceDocumentClosed(frmDoc* doc) override;
+  bool HasSymbols(const QString& file) override;
+  void ScanFile(const QString& file) override;
+  bool IsInDeclarationSection(int line) override;
+
+ private:
+  QMdiSubWindow* show(DocumentWindow* doc);
+  void bringToFront(DocumentWindow* doc);
+  void onSubWindowActivated(QMdiSubWindow* window);
+  void recaptionSources();
+  void markIfMainSource(frmDoc* doc, const QString& path);
+  void AddRecent(const QString& path);
+  // Saves and closes the open project, handing back the closed object.
+  std::unique_ptr<cProject> takeClosedProject();
+  void refreshProjectViews();
+
+  AppContext& app_;
+  frmMain& window_;
+  bool shuttingDown_ = false;
+  QPointer<DocumentWindow> lastActive_;
+};

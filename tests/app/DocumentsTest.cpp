@@ -1,0 +1,181 @@
+#include <QMdiArea>
+#include <QUrl>
+
+#include "app/DocumentTabMenu.h"
+#include "app/MainMenu.h"
+#include "IdeFixture.h"
+
+namespace {
+
+using DocumentsTest = IdeFixture;
+
+TEST_F(DocumentsTest, UntitledCounterCountsNamedDocumentsToo) {
+  open(writeFile("a.prg", "PROGRAM a;\n"));
+  window->runCommand("mnuFileNewSource");
+  EXPECT_EQ(captions(), QStringList({"a.prg", "Source 2"}));
+  type(workspace().activeSource(), "x");
+  EXPECT_EQ(captions().last(), "Source 2*");
+  EXPECT_EQ(workspace().activeSource()->filename(), "");
+}
+
+TEST_F(DocumentsTest, AnOpenFileIsBroughtToTheFrontNotOpenedTwice) {
+  const QString path = writeFile("a.prg", "x");
+  frmDoc* first = open(path);
+  open(writeFile("b.prg", "y"));
+  QString other = folder.file("work/./a.prg");
+  EXPECT_EQ(workspace().OpenSource(other, false), first);
+  EXPECT_EQ(workspace().activeSource(), first);
+  EXPECT_EQ(workspace().documents().size(), 2);
+  QString differentCase = folder.file("work/A.prg");
+  EXPECT_EQ(workspace().FindOpenDocument(differentCase), nullptr);
+}
+
+TEST_F(DocumentsTest, OpenByExtensionChoosesByKindAndReportsTheRest) {
+  writeFile("readme", "r");
+  struct Case { QString path; QString message; int documents; };
+  const Case cases[] = {
+      {folder.file("work/readme"), "File format not recognized!", 0},
+      {"", "Filename not defined", 0},
+      {folder.file("work/missing.prg"), "El archivo no existe", 0},
+      {writeFile("x.PRG", "p"), "", 1},
+      {writeFile("notes.txt", "t"), "", 2},
+      {writeFile("defs.inc", "i"), "", 3},
+  };
+  for (const Case& c : cases) {
+    ui.clear();
+    window->OpenByExtension(c.path);
+    EXPECT_EQ(ui.messages(), c.message.isEmpty() ? QStringList() : QStringList(c.message)) << c.path.toStdString();
+    EXPECT_EQ(workspace().documents().size(), c.documents) << c.path.toStdString();
+  }
+}
+
+TEST_F(DocumentsTest, SaveWritesInPlaceAndSaveAsRenames) {
+  const QString path = writeFile("a.prg", "PROGRAM a;\r\n");
+  frmDoc* doc = open(path);
+  type(doc, "// x\r\n");
+  window->runCommand("mnuFileSave");
+  EXPECT_EQ(readBytes(path), "// x\r\nPROGRAM a;\r\n");
+  EXPECT_EQ(doc->windowTitle(), "a.prg");
+  const QString other = folder.file("work/b.prg");
+  ui.answerSaveFile(other);
+  window->runCommand("mnuFileSaveAs");
+  EXPECT_EQ(doc->filename(), other);
+  EXPECT_EQ(doc->windowTitle(), "b.prg");
+  EXPECT_EQ(ui.shown().last().request.filter,
+            "PRG Fenix project files (*.prg)|*.prg|Include Files (*.inc)|*.inc|Header Files (*.h)|*.h|All Files (*.*)|*.*");
+  EXPECT_EQ(ui.shown().last().request.defaultExtension, "TXT");
+}
+
+TEST_F(DocumentsTest, ReadOnlyFilesGoThroughSaveAs) {
+  const QString path = writeFile("ro.prg", "old");
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+  frmDoc* doc = open(path);
+  type(doc, "new ");
+  EXPECT_FALSE(doc->SaveDocument(false));  // the save dialog is cancelled
+  ASSERT_EQ(ui.shown().size(), 2);
+  EXPECT_EQ(ui.shown()[0].text, path + "\r\n\r\nThis file is read-only. You must save to a different filename");
+  EXPECT_EQ(ui.shown()[0].icon, MsgIcon::Warning);
+  EXPECT_EQ(ui.shown()[1].kind, "save");
+  EXPECT_EQ(readBytes(path), "old");
+  EXPECT_TRUE(doc->IsDirty());
+}
+
+TEST_F(DocumentsTest, ClosingAModifiedDocumentAsksAndKeepsItWhenNotSaved) {
+  struct Case { MsgResult answer; QString saveName; bool staysOpen; };
+  const Case cases[] = {
+      {MsgResult::Cancel, "", true},
+      {MsgResult::No, "", false},
+      {MsgResult::Yes, "", true},  // the save dialog was cancelled: the text stays
+      {MsgResult::Yes, "saved.prg", false},
+  };
+  for (const Case& c : cases) {
+    window->runCommand("mnuFileNewSource");
+    frmDoc* doc = workspace().activeSource();
+    type(doc, "text");
+    ui.clear();
+    ui.answerMessage(c.answer);
+    if (c.answer == MsgResult::Yes) ui.answerSaveFile(c.saveName.isEmpty() ? QString() : folder.file(c.saveName));
+    window->runCommand("mnuFileClose");
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(ui.shown().isEmpty());
+    EXPECT_EQ(ui.shown()[0].text, "Document: \nDo you wish to save?");
+    EXPECT_EQ(ui.shown()[0].title, "Save");
+    EXPECT_EQ(ui.shown()[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(workspace().sourceDocuments().contains(doc), c.staysOpen);
+    if (c.staysOpen) {
+      doc->setIsDirty(false);
+      workspace().closeDocument(doc);
+    }
+  }
+  EXPECT_EQ(readBytes(folder.file("saved.prg")), "text");
+}
+
+TEST_F(DocumentsTest, MarkingTheMainSourceMovesTheMarkAndTheTabMenuFollows) {
+  app.CurrentProject = std::make_unique<cProject>(ui);
+  app.CurrentProject->setFilename(folder.file("work/game.cvp"));
+  frmDoc* a = open(writeFile("a.prg", "a"));
+  window->runCommand("mnuProjectMarkMain");
+  frmDoc* b = open(writeFile("b.prg", "b"));
+  EXPECT_EQ(documentTabMenuItems(workspace()).first().second, "Always run this project");
+  runDocumentTabMenuItem(workspace(), "markasmain");
+  EXPECT_EQ(a->windowTitle(), "a.prg");
+  EXPECT_EQ(b->windowTitle(), "> b.prg");
+  EXPECT_EQ(app.CurrentProject->mainSource(), "b.prg");
+  EXPECT_EQ(documentTabMenuItems(workspace()).first().second, "Run active project");
+  runDocumentTabMenuItem(workspace(), "RUNACTIVE");
+  EXPECT_EQ(b->windowTitle(), "b.prg");
+  EXPECT_EQ(app.CurrentProject->mainSource(), "");
+  EXPECT_EQ(app.mainSource, nullptr);
+}
+
+TEST_F(DocumentsTest, ClosingTheMainSourceClearsTheMark) {
+  open(writeFile("a.prg", "a"));
+  window->runCommand("mnuProjectMarkMain");
+  EXPECT_EQ(captions(), QStringList({"> a.prg"}));
+  runDocumentTabMenuItem(workspace(), "cerrar");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(workspace().documents().isEmpty());
+  EXPECT_EQ(app.mainSource, nullptr);
+}
+
+TEST_F(DocumentsTest, EditAndFileCommandsWithoutASourceDocumentDoNothing) {
+  for (const char* key : {"mnuFileSave", "mnuFileSaveAs", "mnuEditUndo", "mnuEditCut", "mnuEditPaste",
+                          "mnuEditSelectAll", "mnuEditSearch", "mnuEditGotoLine", "mnuBookmarkToggle",
+                          "mnuEditDateTime", "mnuProjectMarkMain", "mnuFileClose"})
+    window->runCommand(key);
+  EXPECT_TRUE(ui.shown().isEmpty());
+  EXPECT_TRUE(workspace().documents().isEmpty());
+}
+
+TEST_F(DocumentsTest, EditCommandsReachTheActiveEditor) {
+  frmDoc* doc = open(writeFile("a.prg", "one\ntwo\nthree\n"));
+  window->runCommand("mnuEditSelectAll");
+  EXPECT_EQ(doc->Cs()->selectedText(), "one\ntwo\nthree\n");
+  doc->Cs()->setSelectionRange({1, 0, 1, 0});
+  window->runCommand("mnuBookmarkToggle");
+  EXPECT_TRUE(doc->Cs()->hasBookmark(1));
+  window->runCommand("mnuBookmarkDel");
+  EXPECT_FALSE(doc->Cs()->hasBookmark(1));
+  window->runCommand("mnuEditDateTime");
+  EXPECT_TRUE(doc->Cs()->lineText(1).endsWith("two"));
+  EXPECT_TRUE(doc->Cs()->lineText(1).contains('/'));
+  window->runCommand("mnuEditUndo");
+  EXPECT_EQ(doc->Cs()->lineText(1), "two");
+}
+
+TEST_F(DocumentsTest, DroppedFilesOpenByKindInOrder) {
+  const QString a = writeFile("a.prg", "a");
+  const QString b = writeFile("b.txt", "b");
+  window->openDroppedFiles(
+      {QUrl::fromLocalFile(b), QUrl::fromLocalFile(a), QUrl::fromLocalFile(folder.file("work/x.bin"))});
+  EXPECT_EQ(captions(), QStringList({"b.txt", "a.prg"}));
+  EXPECT_EQ(ui.messages(), QStringList({"File format not recognized!"}));
+}
+
+TEST_F(DocumentsTest, HelpIndexOpensABrowserTab) {
+  window->runCommand("mnuHelpIndex");
+  ASSERT_EQ(workspace().documents().size(), 1);
+  EXPECT_EQ(workspace().documents().front()->windowTitle(), "FENIX HELP");
+}
+
+}  // namespace

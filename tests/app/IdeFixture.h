@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <memory>
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "app/Workspace.h"
+#include "editor/CodeEditor.h"
+#include "editor/LanguageDefinition.h"
+#include "editor/frmDoc.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TempProgramFolder.h"
+
+// A loaded main window on a temporary program folder, with a scripted user.
+class IdeFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.copyShippedResources();
+    app.language = LoadLanguageDefinition(ui, app.languages);
+    window = std::make_unique<frmMain>(app);
+    window->load({});
+    window->show();
+  }
+  void TearDown() override {
+    window->workspace().setShuttingDown(true);
+    window.reset();
+  }
+
+  QString writeFile(const QString& name, const QByteArray& bytes) const {
+    const QString path = folder.file("work/" + name);
+    folder.write("work/" + name, bytes);
+    return path;
+  }
+  frmDoc* open(QString path) { return window->workspace().OpenSource(path, false); }
+  Workspace& workspace() { return window->workspace(); }
+  QStringList captions() {
+    QStringList list;
+    for (DocumentWindow* doc : workspace().documents()) list << doc->windowTitle();
+    return list;
+  }
+  void type(frmDoc* doc, const QString& text) { doc->Cs()->insertAtCaret(text); }
+  static QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  TempProgramFolder folder;
+  ScriptedUserInterface ui;
+  AppContext app{ui};
+  std::unique_ptr<frmMain> window;
+};
