@@ -108,8 +108,8 @@ QString projectAsText(const cProject& project) {
   lines << QStringLiteral("Project: ") + project.projectName()
         << QStringLiteral("Compilation folder: ") + project.compilationDir()
         << QStringLiteral("Main source: ") + project.mainSource()
-        << QStringLiteral("Own Fenix folder: ") +
-               (project.useOtherFenix() ? project.fenixDir() : QStringLiteral("no (") + project.fenixDir() + ')')
+        << QStringLiteral("Use other Fenix: ") + yesNo(project.useOtherFenix())
+        << QStringLiteral("Fenix folder: ") + project.fenixDir()
         << QStringLiteral("Compiler arguments: ") + project.compilerArguments()
         << QStringLiteral("Default developer: ") + project.devcol.defaultDev();
   lines << QStringLiteral("Categories:");
