@@ -108,8 +108,9 @@ void cProject::applyFiles(const QStringList& storedPaths) {
   ClearFiles();
   for (const QString& stored : storedPaths) {
     const QString absolute = AbsolutePath(stored);
-    // A plain lookup: folders and missing files do not count.
-    if (QFileInfo(absolute).isFile()) {
+    // A plain lookup: folders and missing files do not count, nor can a
+    // name with a NUL in it name any file.
+    if (!absolute.contains(QChar(0)) && QFileInfo(absolute).isFile()) {
       AddFile(absolute, false);
     } else {
       showError(QStringLiteral("Impossible to find ") + stored +

@@ -1,0 +1,10 @@
+#include "CommandList.h"
+
+#include "commands/ProjectCommand.h"
+
+// Each subsystem adds its command here, one line each.
+std::vector<std::unique_ptr<CliCommand>> allCliCommands() {
+  std::vector<std::unique_ptr<CliCommand>> commands;
+  commands.push_back(makeProjectCommand());
+  return commands;
+}
