@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "base/BooleanSetting.h"
+
 class cInifile;
 
 // The application settings held in memory for the whole run.
@@ -17,13 +19,6 @@ struct AppSettings {
   int menuStyle = 0;
   int toolbarStyle = 0;
 };
-
-// "True"/"False" in any case, or a number (0 false, others true); anything
-// else is not a boolean.
-std::optional<bool> readBooleanSettingText(const QString& text);
-
-// The text booleans are written as: "True" or "False".
-QString booleanSettingText(bool value);
 
 // Reads the six settings from Config.ini in their order. A key whose text is
 // not a boolean leaves its setting as it was; the other keys are still read.

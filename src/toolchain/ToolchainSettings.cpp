@@ -1,5 +1,6 @@
 #include "toolchain/ToolchainSettings.h"
 
+#include "base/BooleanSetting.h"
 #include "base/Paths.h"
 #include "base/ProgramFolder.h"
 #include "base/cInifile.h"
@@ -15,16 +16,6 @@ QString ToolchainProject::absolutePath(const QString& projectPath) const {
   return folder() + '/' + rest;
 }
 
-std::optional<bool> readBooleanSetting(const QString& text) {
-  const QString trimmed = text.trimmed();
-  if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
-  if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
-  bool ok = false;
-  const double number = trimmed.toDouble(&ok);
-  if (!ok) return std::nullopt;
-  return number != 0.0;
-}
-
 namespace {
 
 QString readRunSetting(const QString& key, const QString& fallback) {
@@ -37,7 +28,7 @@ QString readRunSetting(const QString& key, const QString& fallback) {
 }
 
 bool readRunFlag(const QString& key, const QString& fallback) {
-  return readBooleanSetting(readRunSetting(key, fallback)).value_or(false);
+  return readBooleanSettingText(readRunSetting(key, fallback)).value_or(false);
 }
 
 }  // namespace

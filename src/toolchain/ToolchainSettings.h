@@ -27,10 +27,6 @@ struct ToolchainProject {
 
 using OptionalProject = std::optional<ToolchainProject>;
 
-// Boolean setting text: "True"/"False" in any case, or a number (0 is false).
-// Nothing when the text is neither.
-std::optional<bool> readBooleanSetting(const QString& text);
-
 // The four settings from section "Run" of Config.ini, as read at start-up.
 // A value that is not boolean setting text reads false.
 FenixSettings readFenixSettings();

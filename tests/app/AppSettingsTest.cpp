@@ -25,14 +25,6 @@ TEST(AppSettings, MissingFileGivesEveryDefault) {
   EXPECT_FALSE(s.BitmapBacks);
 }
 
-TEST(AppSettings, BooleanSettingText) {
-  struct Case { const char* text; std::optional<bool> expected; };
-  for (const Case& c : {Case{"TRUE", true}, Case{"false", false}, Case{"2", true}, Case{"0", false},
-                        Case{"-1", true}, Case{"no", std::nullopt}, Case{"yes", std::nullopt},
-                        Case{" ", std::nullopt}, Case{"", std::nullopt}})
-    EXPECT_EQ(readBooleanSettingText(c.text), c.expected) << c.text;
-}
-
 TEST(AppSettings, UnreadableBooleansStayFalseAndOthersAreStillRead) {
   TempProgramFolder folder;
   folder.write("Config.ini",

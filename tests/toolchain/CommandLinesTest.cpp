@@ -104,13 +104,6 @@ TEST(ToolchainSettingsTest, ProjectPathsAndOutputFolder) {
   EXPECT_EQ(outputFolder("/games/shooter/src/a.prg", project), "/games/shooter/bin");
 }
 
-TEST(ToolchainSettingsTest, BooleanSettingText) {
-  struct Case { const char* text; std::optional<bool> expected; };
-  for (const Case& c : {Case{"True", true}, Case{"FALSE", false}, Case{"true", true}, Case{"0", false},
-                        Case{"2", true}, Case{" 1 ", true}, Case{"yes", std::nullopt}, Case{"", std::nullopt}})
-    EXPECT_EQ(readBooleanSetting(c.text), c.expected) << c.text;
-}
-
 TEST(ToolchainSettingsTest, SettingsFromConfigIni) {
   TempProgramFolder home;
   FenixSettings settings = readFenixSettings();
