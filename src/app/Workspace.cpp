@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTabBar>
 
 #include "app/AppContext.h"
 #include "app/MainImageList.h"
@@ -109,9 +110,23 @@ QList<frmDoc*> Workspace::sourceDocuments() const {
   return docs;
 }
 
-DocumentWindow* Workspace::activeDocument() const { return documentOf(window_.documentArea()->activeSubWindow()); }
+// The document whose tab is current. QMdiArea forgets its active window while the
+// main window is hidden or another program has the focus; the tab strip does not.
+DocumentWindow* Workspace::activeDocument() const {
+  QMdiArea* area = window_.documentArea();
+  if (DocumentWindow* current = documentOf(area->currentSubWindow())) return current;
+  const auto* tabs = area->findChild<QTabBar*>();
+  if (!tabs || tabs->currentIndex() < 0) return nullptr;
+  return documentOf(area->subWindowList(QMdiArea::CreationOrder).value(tabs->currentIndex()));
+}
 
 frmDoc* Workspace::activeSource() const { return qobject_cast<frmDoc*>(activeDocument()); }
+
+std::optional<QString> Workspace::textOf(const QString& path) const {
+  QString lookup = path;
+  if (auto* doc = qobject_cast<frmDoc*>(FindOpenDocument(lookup))) return doc->Cs()->wholeText();
+  return std::nullopt;
+}
 
 bool Workspace::AnySourceOpen() const { return !sourceDocuments().isEmpty(); }
 
@@ -128,6 +143,7 @@ QMdiSubWindow* Workspace::show(DocumentWindow* doc) {
   if (!doc->testAttribute(Qt::WA_SetWindowIcon)) doc->setWindowIcon(mainimagelist::icon(kDocumentImage));
   QMdiSubWindow* window = window_.documentArea()->addSubWindow(doc);
   window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowIcon(doc->windowIcon());
   window->showMaximized();
   window_.documentArea()->setActiveSubWindow(window);
   return window;
@@ -287,6 +303,8 @@ void Workspace::ScanFile(const QString&) {}
 bool Workspace::IsInDeclarationSection(int) { return false; }
 
 void Workspace::onSubWindowActivated(QMdiSubWindow* window) {
+  // Losing the focus to another program is no change of document.
+  if (!window) return;
   DocumentWindow* doc = documentOf(window);
   if (doc == lastActive_) return;
   if (auto* previous = qobject_cast<frmDoc*>(lastActive_.data())) previous->deactivated();

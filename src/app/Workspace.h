@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "editor/DocumentHost.h"
+#include "editor/OpenDocumentTexts.h"
 
 struct AppContext;
 class DocumentWindow;
@@ -18,7 +19,7 @@ class frmMain;
 // The documents and the project of the main window: opening and creating
 // files and projects, looking up open windows, the main-source mark. Every
 // command opens or looks up files through here.
-class Workspace : public QObject, public DocumentHost {
+class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts {
   Q_OBJECT
  public:
   Workspace(AppContext& app, frmMain& window);
@@ -55,6 +56,9 @@ class Workspace : public QObject, public DocumentHost {
 
   // The main window is closing as a whole: documents close without asking.
   void setShuttingDown(bool value) { shuttingDown_ = value; }
+
+  // The text of an open source document, unsaved edits included.
+  std::optional<QString> textOf(const QString& path) const override;
 
   // DocumentHost
   UserInterface& ui() override;

@@ -221,6 +221,7 @@ void CodeEditor::setSelectionRange(const SelectionRange& range, bool scrollIntoV
   const long caret = positionOf(range.endLine, range.endColumn);
   SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
   if (scrollIntoView) SendScintilla(SCI_SCROLLCARET);
+  reportSelection();
 }
 
 void CodeEditor::replaceSelection(const QString& text) { replaceSelectedText(text); }
@@ -269,6 +270,7 @@ void CodeEditor::goToLine(int line) {
   line = qBound(0, line, qMax(lines() - 1, 0));
   SendScintilla(SCI_ENSUREVISIBLEENFORCEPOLICY, line);
   SendScintilla(SCI_GOTOLINE, line);
+  reportSelection();
 }
 
 GoToLineDialog* CodeEditor::goToLineDialog() const { return goToLineDialog_; }
@@ -422,12 +424,19 @@ void CodeEditor::contextMenuEvent(QContextMenuEvent* event) {
   QsciScintilla::contextMenuEvent(event);
 }
 
-void CodeEditor::onUpdateUi(int updated) {
+// Scintilla reports selection changes when it next paints; a move made by the
+// program is reported at once, so that what the caller does next (such as
+// marking a line) is not undone by the late report.
+void CodeEditor::reportSelection() {
   const SelectionRange range = selectionRange();
   if (!lastRange_ || *lastRange_ != range) {
     lastRange_ = range;
     emit selectionRangeChanged(range);
   }
+}
+
+void CodeEditor::onUpdateUi(int updated) {
+  reportSelection();
   noticeCallTipCancelled();
   if (callTip_ && !closingCallTip_ && (updated & (SC_UPDATE_CONTENT | SC_UPDATE_SELECTION))) {
     emit callTipUpdateRequested(*callTip_);

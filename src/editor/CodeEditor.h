@@ -188,6 +188,7 @@ class CodeEditor : public QsciScintilla {
   void setUpMarkers();
   void updateLineNumberWidth();
   void onUpdateUi(int updated);
+  void reportSelection();
   void onCompletionSelected(const char* selection);
   void onCallTipClicked(int direction);
   void noticeCallTipCancelled();

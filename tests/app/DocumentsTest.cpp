@@ -179,3 +179,21 @@ TEST_F(DocumentsTest, HelpIndexOpensABrowserTab) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DocumentsTest, TheCommandLineFileOpensAfterSetUpAndIsTheActiveDocument) {
+  const QString path = writeFile("start.prg", "PROGRAM start;\n");
+  frmMain started(app);
+  started.load(path);
+  started.show();
+  ASSERT_NE(started.workspace().activeSource(), nullptr);
+  EXPECT_EQ(started.workspace().activeSource()->filename(), path);
+  frmMain missing(app);
+  ui.clear();
+  missing.load(folder.file("work/nothing.prg"));
+  EXPECT_EQ(ui.messages(), QStringList({"Filename not defined"}));
+  started.workspace().setShuttingDown(true);
+}
+
+}  // namespace
