@@ -18,6 +18,7 @@
 #include "app/MenuDefinition.h"
 #include "app/WidgetFormWindow.h"
 #include "app/Workspace.h"
+#include "base/Paths.h"
 #include "base/ProgramFolder.h"
 #include "editor/frmDoc.h"
 #include "toolchain/ExecuteCommands.h"
@@ -28,9 +29,6 @@ namespace {
 // The size the window is designed for; it never opens smaller.
 constexpr int kDesignWidth = 960;
 constexpr int kDesignHeight = 680;
-
-// Paths that do not exist have no long form.
-QString LongPathName(const QString& path) { return QFileInfo::exists(path) ? path : QString(); }
 
 }  // namespace
 
@@ -59,7 +57,7 @@ void frmMain::load(const QString& commandLine) {
   setupRecentLists();
   setupToolbars();
   setupDockingPanels();
-  if (!commandLine.isEmpty()) OpenByExtension(LongPathName(commandLine));
+  if (!commandLine.isEmpty()) OpenByExtension(paths::LongPathName(commandLine));
 }
 
 void frmMain::restorePosition() {

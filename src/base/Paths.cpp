@@ -1,6 +1,7 @@
 #include "base/Paths.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace paths {
 
@@ -33,6 +34,8 @@ QString folderOf(const QString& path) {
   if (cut == 0) return QStringLiteral("/");
   return slashed.left(cut);
 }
+
+QString LongPathName(const QString& path) { return QFileInfo::exists(path) ? path : QString(); }
 
 QString extension(const QString& path) {
   const QString name = fileName(path);

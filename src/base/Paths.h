@@ -28,6 +28,10 @@ QString fileName(const QString& path);
 // Everything before the last separator, without it.
 QString folderOf(const QString& path);
 
+// The long form of a path: the path itself when it exists, else an empty
+// text (Linux has no short names to expand).
+QString LongPathName(const QString& path);
+
 // Extension without the dot, as written; empty when there is none.
 QString extension(const QString& path);
 

@@ -1,0 +1,56 @@
+#include <QFileInfo>
+
+#include "IdeFixture.h"
+#include "app/MainMenu.h"
+
+namespace {
+
+class ProjectsTest : public IdeFixture {
+ protected:
+  bool projectMenusEnabled() { return window->menu().action("mnuProjectClose")->isEnabled(); }
+  QString newProject(const QString& name) {
+    const QString path = folder.file("work/" + name);
+    QDir().mkpath(folder.file("work"));
+    ui.answerSaveFile(path);
+    window->runCommand("mnuFileNewProject");
+    return path;
+  }
+};
+
+TEST_F(ProjectsTest, NewProjectIsWrittenOpenedAndClosed) {
+  const QString path = newProject("game.cvp");
+  ASSERT_TRUE(app.CurrentProject);
+  EXPECT_TRUE(QFileInfo::exists(path));
+  EXPECT_EQ(app.CurrentProject->projectName(), "My project");
+  EXPECT_EQ(app.CurrentProject->colTrackers.item(1)->Name(), "Bugs");
+  EXPECT_TRUE(projectMenusEnabled());
+  window->runCommand("mnuProjectClose");
+  EXPECT_FALSE(app.CurrentProject);
+  EXPECT_FALSE(projectMenusEnabled());
+}
+
+TEST_F(ProjectsTest, ARejectedProjectFileLeavesThePreviousProjectOpen) {
+  const QString good = newProject("good.cvp");
+  const QString bad = writeFile("bad.cvp", "not a project");
+  ui.clear();
+  ui.answerOpenFiles({bad});
+  window->runCommand("mnuFileOpenProject");
+  ASSERT_TRUE(app.CurrentProject);
+  EXPECT_EQ(app.CurrentProject->filename(), good);
+  EXPECT_TRUE(projectMenusEnabled());
+  EXPECT_EQ(ui.messages().size(), 1);
+  EXPECT_EQ(readBytes(bad), "not a project");
+}
+
+TEST_F(ProjectsTest, OpeningAProjectMarksItsOpenMainSource) {
+  const QString path = newProject("game.cvp");
+  frmDoc* main = open(writeFile("main.prg", "PROGRAM main;\n"));
+  app.CurrentProject->setMainSource("main.prg");
+  window->runCommand("mnuProjectClose");  // saved with its main source
+  EXPECT_EQ(main->windowTitle(), "main.prg");
+  window->OpenByExtension(path);
+  EXPECT_EQ(main->windowTitle(), "> main.prg");
+  EXPECT_EQ(app.mainSource, main);
+}
+
+}  // namespace
