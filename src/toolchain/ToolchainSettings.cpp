@@ -4,16 +4,12 @@
 #include "base/Paths.h"
 #include "base/ProgramFolder.h"
 #include "base/cInifile.h"
+#include "project/ProjectPaths.h"
 
 QString ToolchainProject::folder() const { return paths::folderOf(filename); }
 
 QString ToolchainProject::absolutePath(const QString& projectPath) const {
-  // A single leading backslash is a Windows-written project path, still relative.
-  const bool share = projectPath.startsWith(QLatin1String("\\\\"));
-  if (projectPath.startsWith('/') || paths::hasDrivePrefix(projectPath) || share) return projectPath;
-  QString rest = paths::toSlashes(projectPath);
-  if (rest.startsWith('/')) rest.remove(0, 1);
-  return folder() + '/' + rest;
+  return projectpaths::absolute(folder(), projectPath);
 }
 
 namespace {
