@@ -55,7 +55,7 @@ std::optional<QString> missingSourceProblem(const QString& sourceFile) {
 class CompileCommand : public CliCommand {
  public:
   QString name() const override { return QStringLiteral("compile"); }
-  QString summary() const override { return QStringLiteral("compile a source file with the Fenix compiler"); }
+  QString summary() const override { return QStringLiteral("Compile a source file with the Fenix compiler."); }
 
   int run(const QString& path, const QStringList& args, CliIo& io) override {
     const auto parsed = parseCliArguments(path, args, {}, 1, io.err, {kProjectOption});
