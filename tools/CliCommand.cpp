@@ -31,14 +31,27 @@ int usageError(const QString& path, const QString& problem, QTextStream& err) {
 
 std::optional<CliArguments> parseCliArguments(const QString& path, const QStringList& args,
                                               const QStringList& allowedFlags, int positionalCount,
-                                              QTextStream& err) {
+                                              QTextStream& err, const QStringList& valueOptions) {
   CliArguments parsed;
   bool onlyPositional = false;
-  for (const QString& arg : args) {
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& arg = args.at(i);
+    const QString optionName = arg.section('=', 0, 0);
     if (!onlyPositional && arg == QLatin1String("--")) {
       onlyPositional = true;
     } else if (!onlyPositional && (arg == QLatin1String("--help") || arg == QLatin1String("-h"))) {
       parsed.help = true;
+    } else if (!onlyPositional && valueOptions.contains(optionName)) {
+      QString value;
+      if (arg.contains('='))
+        value = arg.section('=', 1);
+      else if (i + 1 < args.size())
+        value = args.at(++i);
+      if (value.isEmpty()) {
+        usageError(path, QStringLiteral("option '%1' needs a value").arg(optionName), err);
+        return std::nullopt;
+      }
+      parsed.values.insert(optionName, value);
     } else if (!onlyPositional && arg.startsWith('-') && arg.size() > 1) {
       if (!allowedFlags.contains(arg)) {
         usageError(path, QStringLiteral("unknown option '%1'").arg(arg), err);

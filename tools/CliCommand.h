@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QTextStream>
@@ -42,18 +43,20 @@ class CliCommandGroup : public CliCommand {
   std::vector<std::unique_ptr<CliCommand>> commands_;
 };
 
-// The arguments of a leaf command: positional ones and the flags given.
+// The arguments of a leaf command: positional ones, the flags given and the
+// options that take a value ("--project FILE" or "--project=FILE").
 struct CliArguments {
   QStringList positional;
   QSet<QString> flags;
+  QHash<QString, QString> values;
   bool help = false;
 };
 
-// Splits `args`; options must be among `allowedFlags` (plus --help / -h).
-// On a usage error prints it to err and returns nothing.
+// Splits `args`; options must be among `allowedFlags` or `valueOptions`
+// (plus --help / -h). On a usage error prints it to err and returns nothing.
 std::optional<CliArguments> parseCliArguments(const QString& path, const QStringList& args,
                                               const QStringList& allowedFlags, int positionalCount,
-                                              QTextStream& err);
+                                              QTextStream& err, const QStringList& valueOptions = {});
 
 // Prints a usage error in the common form and returns kExitUsage.
 int usageError(const QString& path, const QString& problem, QTextStream& err);

@@ -1,10 +1,12 @@
 #include "CommandList.h"
 
+#include "commands/CompileCommand.h"
 #include "commands/ProjectCommand.h"
 
 // Each subsystem adds its command here, one line each.
 std::vector<std::unique_ptr<CliCommand>> allCliCommands() {
   std::vector<std::unique_ptr<CliCommand>> commands;
   commands.push_back(makeProjectCommand());
+  commands.push_back(makeCompileCommand());
   return commands;
 }

@@ -5,27 +5,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "tools/CliRunner.h"
+
 namespace {
-
-struct CliRun {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
-CliRun runCli(const QStringList& args) {
-  QProcess process;
-  process.start(QStringLiteral(CORVANE_BUILD_PROGRAM_DIR "/corvane-cli"), args);
-  CliRun run;
-  if (!process.waitForFinished(60000)) return run;
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.out = process.readAllStandardOutput();
-  run.err = process.readAllStandardError();
-  return run;
-}
 
 QByteArray fixture(const QString& name) {
   QFile file(QStringLiteral(CORVANE_TEST_DATA "/project/") + name);
@@ -125,13 +109,16 @@ TEST_F(ProjectCli, UsageErrorsAndHelp) {
   for (const QStringList& args :
        {QStringList{}, QStringList{"bogus"}, QStringList{"project"}, QStringList{"project", "delete", "x.cvp"},
         QStringList{"project", "show"}, QStringList{"project", "show", "a.cvp", "b.cvp"},
-        QStringList{"project", "show", "a.cvp", "--xml"}, QStringList{"project", "new", "a.txt"}}) {
+        QStringList{"project", "show", "a.cvp", "--xml"}, QStringList{"project", "new", "a.txt"},
+        QStringList{"compile"}, QStringList{"compile", "a.prg", "b.prg"}, QStringList{"compile", "a.prg", "--project"},
+        QStringList{"compile", "a.prg", "--project="}, QStringList{"compile", "a.prg", "--debug"}}) {
     const CliRun run = runCli(args);
     EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
     EXPECT_TRUE(run.err.contains("--help")) << args.join(' ').toStdString();
   }
   for (const QStringList& args : {QStringList{"--help"}, QStringList{"project", "--help"},
-                                  QStringList{"project", "new", "--help"}, QStringList{"project", "show", "-h"}}) {
+                                  QStringList{"project", "new", "--help"}, QStringList{"project", "show", "-h"},
+                                  QStringList{"compile", "--help"}}) {
     const CliRun run = runCli(args);
     EXPECT_EQ(run.exitCode, 0) << args.join(' ').toStdString();
     EXPECT_TRUE(run.out.startsWith("Usage: corvane-cli")) << args.join(' ').toStdString();

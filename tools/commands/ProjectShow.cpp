@@ -1,7 +1,6 @@
-#include <QFileInfo>
-
 #include "ConsoleUserInterface.h"
 #include "commands/ProjectCommand.h"
+#include "commands/ProjectOpening.h"
 #include "commands/ProjectPrinters.h"
 #include "project/cProject.h"
 
@@ -23,11 +22,9 @@ class ProjectShowCommand : public CliCommand {
       return kExitOk;
     }
     ConsoleUserInterface ui(io.err);
-    cProject project(ui);
-    project.setFilename(QFileInfo(parsed->positional.first()).absoluteFilePath());
-    if (!project.LoadProject()) return kExitFailed;
-    project.LoadProjectConf();
-    io.out << (parsed->flags.contains(QStringLiteral("--json")) ? projectAsJson(project) : projectAsText(project))
+    const std::unique_ptr<cProject> project = openProjectFile(parsed->positional.first(), ui);
+    if (!project) return kExitFailed;
+    io.out << (parsed->flags.contains(QStringLiteral("--json")) ? projectAsJson(*project) : projectAsText(*project))
            << '\n';
     return kExitOk;
   }
