@@ -44,10 +44,8 @@ FenixSettings IdeToolchainHost::settings() const {
 }
 
 OptionalProject IdeToolchainHost::project() const {
-  const cProject* p = app_.CurrentProject.get();
-  if (!p) return std::nullopt;
-  return ToolchainProject{p->filename(),      p->compilationDir(), p->mainSource(),
-                          p->useOtherFenix(), p->fenixDir(),       p->compilerArguments()};
+  if (!app_.CurrentProject) return std::nullopt;
+  return toolchainProjectOf(*app_.CurrentProject);
 }
 
 SourceDocument* IdeToolchainHost::mainSourceDocument() { return app_.mainSource.data(); }

@@ -5,8 +5,14 @@
 #include "base/ProgramFolder.h"
 #include "base/cInifile.h"
 #include "project/ProjectPaths.h"
+#include "project/cProject.h"
 
 QString ToolchainProject::folder() const { return paths::folderOf(filename); }
+
+ToolchainProject toolchainProjectOf(const cProject& project) {
+  return ToolchainProject{project.filename(),      project.compilationDir(), project.mainSource(),
+                          project.useOtherFenix(), project.fenixDir(),       project.compilerArguments()};
+}
 
 QString ToolchainProject::absolutePath(const QString& projectPath) const {
   return projectpaths::absolute(folder(), projectPath);

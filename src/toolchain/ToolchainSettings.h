@@ -27,6 +27,10 @@ struct ToolchainProject {
 
 using OptionalProject = std::optional<ToolchainProject>;
 
+class cProject;
+// What the toolchain needs of an open project.
+ToolchainProject toolchainProjectOf(const cProject& project);
+
 // The four settings from section "Run" of Config.ini, as read at start-up.
 // A value that is not boolean setting text reads false.
 FenixSettings readFenixSettings();

@@ -15,11 +15,6 @@ namespace {
 
 const QString kProjectOption = QStringLiteral("--project");
 
-ToolchainProject toolchainProjectOf(const cProject& project) {
-  return ToolchainProject{project.filename(),      project.compilationDir(), project.mainSource(),
-                          project.useOtherFenix(), project.fenixDir(),       project.compilerArguments()};
-}
-
 // The driver works asynchronously; the command waits for its answer.
 bool compileToEnd(CompileDriver& driver, SourceDocument& source) {
   std::optional<bool> result;
