@@ -118,12 +118,24 @@ void registerEditCommands(frmMain& window, Workspace& workspace) {
   c.add("mnuEditDateTime", [&] { insertDateTime(workspace); });
 }
 
+void removeActiveFileFromProject(Workspace& workspace, AppContext& app) {
+  DocumentWindow* doc = workspace.activeDocument();
+  if (!doc || doc->filename().isEmpty()) return;
+  const MsgResult answer =
+      app.ui.message(QStringLiteral("Are you sure to remove '") + doc->filename() + QStringLiteral("' from the project"),
+                     MsgIcon::None, MsgButtons::YesNo);
+  if (answer != MsgResult::Yes || !app.CurrentProject) return;
+  app.CurrentProject->RemoveFile(doc->filename());
+  workspace.refreshProjectViews();
+}
+
 void registerProjectCommands(frmMain& window, Workspace& workspace, AppContext& app) {
   CommandDispatcher& c = window.commands();
   c.add("mnuProjectMarkMain", [&] { workspace.markMainSource(); });
   c.add("mnuProjectClose", [&] {
     if (app.CurrentProject) workspace.CloseProject();
   });
+  c.add("mnuProjectRemoveFrom", [&] { removeActiveFileFromProject(workspace, app); });
   c.add("mnuProjectTracker", [&] { window.showPanel(QStringLiteral("fTodoList")); });
   c.add("mnuHelpIndex", [&] {
     workspace.OpenHelpPage(programfolder::resource(QStringLiteral("help/fenix/func.php-frame=top.htm")), QString(),

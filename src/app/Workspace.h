@@ -54,6 +54,9 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   void unmarkMainSource();
   void setMainSource(frmDoc* doc);
 
+  // Rebuilds the project browser and the tracker panel from the open project.
+  void refreshProjectViews();
+
   // The main window is closing as a whole: documents close without asking.
   void setShuttingDown(bool value) { shuttingDown_ = value; }
 
@@ -80,7 +83,6 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   void AddRecent(const QString& path);
   // Saves and closes the open project, handing back the closed object.
   std::unique_ptr<cProject> takeClosedProject();
-  void refreshProjectViews();
 
   AppContext& app_;
   frmMain& window_;

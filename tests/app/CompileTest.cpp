@@ -12,10 +12,16 @@ namespace {
 
 class CompileTest : public IdeFixture {
  protected:
-  void writeCompiler(const QByteArray& body) {
-    folder.write("fenix/fxc", "#!/bin/sh\n" + body + "\n");
-    QFile::setPermissions(folder.file("fenix/fxc"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  void writeProgram(const QString& name, const QByteArray& body) {
+    folder.write("fenix/" + name, "#!/bin/sh\n" + body + "\n");
+    QFile::setPermissions(folder.file("fenix/" + name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     app.settings.FenixPath = folder.file("fenix");
+  }
+  void writeCompiler(const QByteArray& body) { writeProgram("fxc", body); }
+  bool waitFor(const std::function<bool()>& condition) {
+    QDeadlineTimer deadline(10000);
+    while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return condition();
   }
   void waitForCompiler() {
     QDeadlineTimer deadline(10000);
@@ -57,6 +63,17 @@ TEST_F(CompileTest, ACompilerThatHangsCanBeStoppedAndTheWindowStaysUsable) {
   waitForCompiler();
   EXPECT_TRUE(compileEnabled());
   EXPECT_TRUE(window->toolchain().compilePanel()->text().contains("started"));
+}
+
+TEST_F(CompileTest, RunningTheGameShowsWhatItSaysInTheDebugPanel) {
+  open(writeFile("main.prg", "program main;\nbegin\n  say(\"hello\");\nend\n"));
+  writeCompiler("echo compiled\nfor a; do last=$a; done\nprintf dcb > \"${last%.*}.dcb\"");
+  writeProgram("fxi", "echo 'hello from the game'\necho 'Error: Division por cero' >&2");
+  window->runCommand("mnuExecuteRun");
+  EXPECT_TRUE(waitFor([&] { return window->toolchain().debugPanel()->text().contains("hello from the game"); }));
+  EXPECT_TRUE(waitFor([&] { return window->toolchain().errorsPanel()->text().contains("Division por cero"); }));
+  EXPECT_EQ(window->toolchain().compilePanel()->text().trimmed(), "compiled");
+  EXPECT_TRUE(ui.messages().isEmpty());
 }
 
 TEST_F(CompileTest, LineReaderSeesUnsavedTextOfOpenDocuments) {

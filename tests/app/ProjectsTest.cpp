@@ -54,3 +54,22 @@ TEST_F(ProjectsTest, OpeningAProjectMarksItsOpenMainSource) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProjectsTest, RemoveFromProjectAsksFirst) {
+  newProject("game.cvp");
+  const QString file = writeFile("a.prg", "a");
+  app.CurrentProject->AddFile(file, false);
+  open(file);
+  ui.clear();
+  ui.answerMessage(MsgResult::No);
+  window->runCommand("mnuProjectRemoveFrom");
+  EXPECT_EQ(ui.messages(), QStringList({"Are you sure to remove '" + file + "' from the project"}));
+  EXPECT_TRUE(app.CurrentProject->FileExist(file));
+  ui.answerMessage(MsgResult::Yes);
+  window->runCommand("mnuProjectRemoveFrom");
+  EXPECT_FALSE(app.CurrentProject->FileExist(file));
+}
+
+}  // namespace
