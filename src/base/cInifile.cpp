@@ -107,21 +107,23 @@ long cInifile::CLngDefault(const QString& text, long fallback) {
   return static_cast<long>(std::nearbyint(number));  // the default rounding mode sends halves to even
 }
 
-void cInifile::writeNumber(const QString& key, long value) {
+bool cInifile::writeNumber(const QString& key, long value) {
   const QString text = QString::number(value);
-  writeEntry(&key, &text);
+  return writeEntry(&key, &text);
 }
 
 void cInifile::SaveFormPosition(const FormWindow& window) {
   const QString savedKey = key_;
   if (!window.isMinimized()) {
-    writeNumber(QStringLiteral("Maximised"), window.isMaximized() ? 1 : 0);
+    bool allWritten = writeNumber(QStringLiteral("Maximised"), window.isMaximized() ? 1 : 0);
     if (!window.isMaximized()) {
-      writeNumber(QStringLiteral("Left"), long(window.left()) * kTwipsPerPixel);
-      writeNumber(QStringLiteral("Top"), long(window.top()) * kTwipsPerPixel);
-      writeNumber(QStringLiteral("Width"), long(window.width()) * kTwipsPerPixel);
-      writeNumber(QStringLiteral("Height"), long(window.height()) * kTwipsPerPixel);
+      allWritten = writeNumber(QStringLiteral("Left"), long(window.left()) * kTwipsPerPixel) && allWritten;
+      allWritten = writeNumber(QStringLiteral("Top"), long(window.top()) * kTwipsPerPixel) && allWritten;
+      allWritten = writeNumber(QStringLiteral("Width"), long(window.width()) * kTwipsPerPixel) && allWritten;
+      allWritten = writeNumber(QStringLiteral("Height"), long(window.height()) * kTwipsPerPixel) && allWritten;
     }
+    // One failed write makes the whole save a failure.
+    if (!allWritten) lastReturnCode_ = 0;
   }
   key_ = savedKey;
 }

@@ -73,7 +73,7 @@ class cInifile {
  private:
   bool writeEntry(const QString* key, const QString* value);
   QString readRaw(const QString& key, bool* found) const;
-  void writeNumber(const QString& key, long value);
+  bool writeNumber(const QString& key, long value);
 
   QString path_;
   QString section_;

@@ -42,6 +42,13 @@ TEST_F(FormPositionTest, SavesTwipsAndRestoresTheCallersKey) {
   EXPECT_EQ(ini.Key(), "Caller");
 }
 
+TEST_F(FormPositionTest, AnUnwritableFileReportsFailure) {
+  ini.setPath(folder.file("no/such/folder/position.ini"));
+  ini.SaveFormPosition(window);
+  EXPECT_FALSE(ini.Success());
+  EXPECT_EQ(ini.Key(), "Caller");
+}
+
 TEST_F(FormPositionTest, MinimisedWritesNothingAndMaximisedOnlyTheFlag) {
   savePosition("Maximised=0\r\nLeft=1\r\n");
   window.minimized = true;
