@@ -27,11 +27,6 @@ struct AppContext {
   // The languages the editors can colour, and the Fenix definition they came from.
   EditorLanguages languages;
   std::optional<LanguageDefinition> language;
-  // The editor language every source document uses, once loaded.
-  const EditorLanguage* fenixLanguage() const {
-    fenix_ = languages.find(QStringLiteral("Fenix"));
-    return fenix_ ? &*fenix_ : nullptr;
-  }
 
   // The open project, if any.
   std::unique_ptr<cProject> CurrentProject;
@@ -40,7 +35,4 @@ struct AppContext {
   // Untitled counters: they only grow during a run.
   quint16 sourceCounter = 0;
   quint16 mapCounter = 0;
-
- private:
-  mutable std::optional<EditorLanguage> fenix_;
 };

@@ -172,7 +172,8 @@ frmDoc* Workspace::OpenSource(QString& path, bool ask) {
   if (doc) {
     bringToFront(doc);
   } else {
-    doc = new frmDoc(*this, app_.fenixLanguage());
+    const std::optional<EditorLanguage> fenix = app_.languages.find(QStringLiteral("Fenix"));
+    doc = new frmDoc(*this, fenix ? &*fenix : nullptr);
     ++app_.sourceCounter;
     if (path.isEmpty()) {
       doc->setCaptionText(QStringLiteral("Source ") + QString::number(app_.sourceCounter));
