@@ -19,12 +19,21 @@ constexpr std::array<const char*, kCount> kThemeNames = {
 
 }  // namespace
 
-QIcon icon(int index) {
-  if (index < 0 || index >= kCount) return {};
+static void ensureBuiltInIcons() {
   static const bool registered = (registerBuiltInIcons(), true);
   Q_UNUSED(registered);
+}
+
+QIcon icon(int index) {
+  if (index < 0 || index >= kCount) return {};
+  ensureBuiltInIcons();
   const QIcon builtIn(QStringLiteral(":/icons/%1.png").arg(index, 2, 10, QLatin1Char('0')));
   return QIcon::fromTheme(QString::fromLatin1(kThemeNames[index]), builtIn);
+}
+
+QIcon programIcon() {
+  ensureBuiltInIcons();
+  return QIcon(QStringLiteral(":/icons/corvane.png"));
 }
 
 }  // namespace mainimagelist

@@ -9,5 +9,6 @@ namespace mainimagelist {
 
 constexpr int kCount = 28;
 QIcon icon(int index);  // a null icon for indexes outside the list
+QIcon programIcon();
 
 }  // namespace mainimagelist

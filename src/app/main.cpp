@@ -3,6 +3,7 @@
 
 #include "app/AppContext.h"
 #include "app/ApplicationStartup.h"
+#include "app/MainImageList.h"
 #include "app/MainWindow.h"
 #include "app/QtUserInterface.h"
 
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Corvane"));
   QApplication::setOrganizationName(QStringLiteral("Corvane"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/08.png")));
+  QApplication::setWindowIcon(mainimagelist::programIcon());
 
   QtUserInterface userInterface;
   AppContext app(userInterface);
