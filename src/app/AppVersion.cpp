@@ -4,5 +4,5 @@
 
 QString mainWindowCaption() {
   return programTitle() + ' ' + QString::number(CORVANE_VERSION_MAJOR) + '.' +
-         QString::number(CORVANE_VERSION_MINOR) + QString::number(CORVANE_VERSION_PATCH);
+         QString::number(CORVANE_VERSION_MINOR) + QString::number(CORVANE_VERSION_REVISION);
 }

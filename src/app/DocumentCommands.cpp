@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
@@ -38,10 +39,14 @@ void addEditorCommand(frmMain& window, Workspace& workspace, const char* key, in
                         [&workspace, code, data] { onActiveEditor(workspace, [&](CodeEditor& cs) { cs.ExecuteCmd(code, data); }); });
 }
 
+// The system's short date, "/", and its time with seconds (the long time
+// format without the time zone).
 QString dateTimeText() {
   const QLocale locale = QLocale::system();
+  QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+  timeFormat.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*$")));
   return locale.toString(QDate::currentDate(), QLocale::ShortFormat) + '/' +
-         locale.toString(QTime::currentTime(), QLocale::ShortFormat);
+         locale.toString(QTime::currentTime(), timeFormat);
 }
 
 void insertDateTime(Workspace& workspace) {

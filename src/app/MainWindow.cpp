@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QTabBar>
 
 #include "app/AppContext.h"
@@ -61,6 +62,8 @@ void frmMain::load(const QString& commandLine) {
 }
 
 void frmMain::restorePosition() {
+  // Where the window opens when nothing was saved: the middle of the screen.
+  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
   app_.ini.setPath(programfolder::settingsFile(QStringLiteral("position.ini")));
   app_.ini.setSection(objectName());
   WidgetFormWindow window(*this);

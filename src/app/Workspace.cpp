@@ -178,9 +178,15 @@ frmDoc* Workspace::OpenSource(QString& path, bool ask) {
     if (path.isEmpty()) {
       doc->setCaptionText(QStringLiteral("Source ") + QString::number(app_.sourceCounter));
     } else {
+      QString reason;
+      if (!doc->loadFile(path, &reason)) {
+        // An empty window under the file's name would invite saving over it.
+        delete doc;
+        ShowError(path, reason);
+        return nullptr;
+      }
       doc->setCaptionText(paths::fileName(path));
       doc->setFilename(path);
-      doc->loadFile(path);
       AddRecent(path);
     }
     doc->MakeCaption();
@@ -292,6 +298,8 @@ void Workspace::refreshTabs() {}
 void Workspace::showEditMenu(const QPoint& globalPos) {
   if (QMenu* edit = window_.menu().submenu(QStringLiteral("mnuEdit"))) edit->popup(globalPos);
 }
+
+void Workspace::openDroppedFiles(const QList<QUrl>& files) { window_.openDroppedFiles(files); }
 
 void Workspace::sourceDocumentClosed(frmDoc* doc) {
   if (app_.mainSource == doc) app_.mainSource = nullptr;

@@ -70,6 +70,7 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   void refreshTabs() override;
   void showEditMenu(const QPoint& globalPos) override;
   void sourceDocumentClosed(frmDoc* doc) override;
+  void openDroppedFiles(const QList<QUrl>& files) override;
   bool HasSymbols(const QString& file) override;
   void ScanFile(const QString& file) override;
   bool IsInDeclarationSection(int line) override;

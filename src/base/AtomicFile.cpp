@@ -5,7 +5,8 @@
 
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error) {
   QSaveFile file(path);
-  // The folder may forbid new files while the target itself is writable.
+  // Never fall back to writing over the target in place: a failure half-way
+  // would destroy the old file. A folder that forbids new files fails the save.
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly)) {
     if (error) *error = file.errorString();

@@ -12,7 +12,7 @@ bool hasDrivePrefix(const QString& path) {
 }
 
 bool isAbsolute(const QString& path) {
-  return path.startsWith('/') || path.startsWith('\\') || hasDrivePrefix(path);
+  return path.startsWith('/') || path.startsWith(QLatin1String("\\\\")) || hasDrivePrefix(path);
 }
 
 QString normalize(const QString& path) {

@@ -10,7 +10,8 @@ namespace paths {
 // '\' becomes '/'.
 QString toSlashes(const QString& path);
 
-// True for "/x", a drive prefix "C:" or a share "\\server".
+// True for "/x", a drive prefix "C:" or a share "\\server". A single leading
+// '\' is a Windows path relative to its folder.
 bool isAbsolute(const QString& path);
 
 // True when the path starts with a Windows drive letter and a colon.

@@ -443,3 +443,41 @@ void CodeEditor::onUpdateUi(int updated) {
     redrawCallTip();
   }
 }
+
+namespace {
+
+bool carriesLocalFiles(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return false;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) return true;
+  return false;
+}
+
+}  // namespace
+
+void CodeEditor::dragEnterEvent(QDragEnterEvent* event) {
+  if (carriesLocalFiles(event->mimeData()))
+    event->acceptProposedAction();
+  else
+    QsciScintilla::dragEnterEvent(event);
+}
+
+void CodeEditor::dragMoveEvent(QDragMoveEvent* event) {
+  if (carriesLocalFiles(event->mimeData()))
+    event->acceptProposedAction();
+  else
+    QsciScintilla::dragMoveEvent(event);
+}
+
+void CodeEditor::dropEvent(QDropEvent* event) {
+  if (takeDroppedFiles(event->mimeData()))
+    event->acceptProposedAction();
+  else
+    QsciScintilla::dropEvent(event);
+}
+
+bool CodeEditor::takeDroppedFiles(const QMimeData* data) {
+  if (!carriesLocalFiles(data)) return false;
+  emit filesDropped(data->urls());
+  return true;
+}

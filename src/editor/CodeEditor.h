@@ -3,6 +3,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QKeySequence>
+#include <QUrl>
 #include <QList>
 #include <QPointer>
 #include <map>
@@ -18,6 +19,7 @@
 #include "editor/SourceText.h"
 
 class FindReplaceDialog;
+class QMimeData;
 class GoToLineDialog;
 
 // The source editor of a document window: text, selection, numbered
@@ -121,6 +123,10 @@ class CodeEditor : public QsciScintilla {
   QString commandName(int number) const;
   QString commandDescription(int number) const;
 
+  // Dropped data that names local files reports them through filesDropped
+  // (true) instead of pasting their names; anything else is left to the editor.
+  bool takeDroppedFiles(const QMimeData* data);
+
   // --- Find and replace ---
   const SearchOptions& lastSearch() const { return lastSearch_; }
   void setLastSearch(const SearchOptions& options) { lastSearch_ = options; }
@@ -153,6 +159,8 @@ class CodeEditor : public QsciScintilla {
   void redrawCallTip();
 
  signals:
+  // Local files were dropped on the editor.
+  void filesDropped(const QList<QUrl>& files);
   // The text changed by an edit (not by loading).
   void changed();
   void selectionRangeChanged(const SelectionRange& range);
@@ -173,6 +181,10 @@ class CodeEditor : public QsciScintilla {
   void callTipCancelled();
 
  protected:
+  // Files dragged from a file manager are opened, not pasted as text.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QUrl>
 #include <QString>
 
 class UserInterface;
@@ -19,6 +21,8 @@ class DocumentHost {
   virtual void refreshTabs() = 0;
   // Shows the main window's Edit menu as a context menu.
   virtual void showEditMenu(const QPoint& globalPos) = 0;
+  // Files were dropped on the document: they open as if dropped on the main window.
+  virtual void openDroppedFiles(const QList<QUrl>& files) = 0;
   // The document's window has closed.
   virtual void sourceDocumentClosed(frmDoc* doc) = 0;
 

@@ -28,10 +28,11 @@ frmDoc::frmDoc(DocumentHost& host, const EditorLanguage* language, QWidget* pare
   setFocusProxy(cs_);
   connect(cs_, &CodeEditor::changed, this, &frmDoc::onTextChanged);
   connect(cs_, &CodeEditor::selectionRangeChanged, this, &frmDoc::onSelectionChanged);
+  connect(cs_, &CodeEditor::filesDropped, this, [this](const QList<QUrl>& files) { host_.openDroppedFiles(files); });
   connect(cs_, &CodeEditor::contextMenuRequested, this, [this](const QPoint& pos) { host_.showEditMenu(pos); });
 }
 
-bool frmDoc::loadFile(const QString& path) { return cs_->openFile(path); }
+bool frmDoc::loadFile(const QString& path, QString* error) { return cs_->openFile(path, error); }
 
 int frmDoc::lineCount() const { return cs_->lineCount(); }
 

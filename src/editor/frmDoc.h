@@ -23,7 +23,7 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   bool mustRefresh() const { return mustRefresh_; }
 
   // Loads a file's text; the document stays unmodified.
-  bool loadFile(const QString& path);
+  bool loadFile(const QString& path, QString* error = nullptr);
   // Saves the text (through Save As for untitled and read-only files);
   // true when it was written.
   bool SaveDocument(bool bSaveAs = false);

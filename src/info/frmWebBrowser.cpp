@@ -14,6 +14,10 @@ frmWebBrowser::frmWebBrowser(QWidget* parent) : DocumentWindow(parent) {
   browser_ = new QTextBrowser(this);
   browser_->setOpenExternalLinks(true);
   layout->addWidget(browser_);
+  // Following a link is navigating too.
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+    if (!url.isEmpty()) url_ = url.isLocalFile() ? url.toLocalFile() : url.toString();
+  });
 }
 
 void frmWebBrowser::setURL(const QString& url) {

@@ -53,7 +53,11 @@ void CompileDriver::startCompile(SourceDocument* document, Compiled done) {
     done(false, sourceFile);
     return;
   }
-  const FenixCommand command = compilerCommand(host_.settings(), host_.project(), sourceFile);
+  // The settings and the project as they were when the compilation started;
+  // the user may change them while the compiler runs.
+  settings_ = host_.settings();
+  project_ = host_.project();
+  const FenixCommand command = compilerCommand(settings_, project_, sourceFile);
   sourceFile_ = sourceFile;
   pending_ = std::move(done);
   host_.setCompileOutput(QString());
@@ -94,7 +98,7 @@ void CompileDriver::onCompilerFinished(const QString& output, bool stopped) {
 
 // Moves the compiled program into the project's compilation folder.
 bool CompileDriver::placeCompiledFile(const QString& sourceFile) {
-  const OptionalProject project = host_.project();
+  const OptionalProject& project = project_;
   if (!project || project->compilationDir.isEmpty()) return true;
   const QString compiled = compiledFileOf(sourceFile, paths::folderOf(sourceFile));
   if (!QFileInfo::exists(compiled)) return false;
@@ -106,14 +110,14 @@ bool CompileDriver::placeCompiledFile(const QString& sourceFile) {
 // The interpreter runs on its own; its two streams land in stdout.txt and
 // stderr.txt of its working folder, where the Debug and Errors panels read them.
 bool CompileDriver::startInterpreter(const QString& sourceFile) {
-  const OptionalProject project = host_.project();
+  const OptionalProject& project = project_;
   const QString folder = outputFolder(sourceFile, project);
   const QString compiled = compiledFileOf(sourceFile, folder);
   if (!QFileInfo::exists(compiled)) {
     host_.ui().message(compiled + QLatin1String(" no found!"));
     return false;
   }
-  const FenixCommand command = interpreterCommand(host_.settings(), project, compiled);
+  const FenixCommand command = interpreterCommand(settings_, project, compiled);
   QProcess interpreter;
   interpreter.setProgram(command.program);
   interpreter.setArguments(command.arguments);

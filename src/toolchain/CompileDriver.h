@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "toolchain/ExecuteCapture.h"
+#include "toolchain/ToolchainSettings.h"
 
 class SourceDocument;
 class ToolchainHost;
@@ -45,6 +46,8 @@ class CompileDriver : public QObject {
   ToolchainHost& host_;
   ExecuteCapture capture_;
   QString sourceFile_;
+  FenixSettings settings_;
+  OptionalProject project_;
   Compiled pending_;
 };
 

@@ -18,7 +18,13 @@ std::optional<QString> readOutputFile(const QString& path, qint64 maxBytes) {
   if (!file.exists() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
   const qint64 size = file.size();
   if (size > maxBytes && !file.seek(size - maxBytes)) return std::nullopt;
-  const QByteArray bytes = file.read(maxBytes);
+  QByteArray bytes = file.read(maxBytes);
   if (file.error() != QFileDevice::NoError) return std::nullopt;
+  // A cut into the middle of a UTF-8 character starts at the next whole one.
+  if (size > maxBytes) {
+    qsizetype skip = 0;
+    while (skip < 3 && skip < bytes.size() && (static_cast<unsigned char>(bytes[skip]) & 0xC0) == 0x80) ++skip;
+    bytes.remove(0, skip);
+  }
   return decodeOutput(bytes);
 }

@@ -1,8 +1,12 @@
+#include <QDropEvent>
 #include <QMdiArea>
+#include <QMimeData>
+#include <QTextBrowser>
 #include <QUrl>
 
 #include "app/DocumentTabMenu.h"
 #include "app/MainMenu.h"
+#include "info/frmWebBrowser.h"
 #include "IdeFixture.h"
 
 namespace {
@@ -194,6 +198,45 @@ TEST_F(DocumentsTest, TheCommandLineFileOpensAfterSetUpAndIsTheActiveDocument) {
   missing.load(folder.file("work/nothing.prg"));
   EXPECT_EQ(ui.messages(), QStringList({"Filename not defined"}));
   started.workspace().setShuttingDown(true);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocumentsTest, AFileThatCannotBeReadOpensNothing) {
+  QDir().mkpath(folder.file("work/folder.prg"));
+  QString path = folder.file("work/folder.prg");
+  EXPECT_EQ(workspace().OpenSource(path, false), nullptr);
+  EXPECT_TRUE(workspace().documents().isEmpty());
+  ASSERT_EQ(ui.shown().size(), 1);
+  EXPECT_EQ(ui.shown()[0].title, "Error");
+  EXPECT_TRUE(ui.shown()[0].text.startsWith(path + ": "));
+}
+
+TEST_F(DocumentsTest, FilesDroppedOnAnEditorOpenInsteadOfBeingPasted) {
+  frmDoc* doc = open(writeFile("a.prg", "text"));
+  const QString b = writeFile("b.prg", "b");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(b)});
+  data.setText(b);
+  EXPECT_TRUE(doc->Cs()->takeDroppedFiles(&data));
+  EXPECT_EQ(doc->Cs()->wholeText(), "text");
+  QMimeData plainText;
+  plainText.setText("words");
+  EXPECT_FALSE(doc->Cs()->takeDroppedFiles(&plainText));
+  EXPECT_EQ(captions(), QStringList({"a.prg", "b.prg"}));
+}
+
+TEST_F(DocumentsTest, TheHelpBrowserRemembersWhereALinkLed) {
+  window->runCommand("mnuHelpIndex");
+  auto* browser = qobject_cast<frmWebBrowser*>(workspace().activeDocument());
+  ASSERT_NE(browser, nullptr);
+  const QString page = folder.file("help/fenix/func.php-func=RAND.htm");
+  browser->browser()->setSource(QUrl::fromLocalFile(page));
+  EXPECT_EQ(browser->URL(), page);
+  browser->setURL(QString());
+  EXPECT_EQ(browser->URL(), page);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 TEST(Paths, AbsoluteFormsIncludeWindowsOnes) {
   struct Case { const char* path; bool absolute; };
   for (const Case& c : {Case{"/home/a.prg", true}, Case{"C:\\games\\a.prg", true}, Case{"c:/x", true},
-                        Case{"\\\\server\\share\\a", true}, Case{"src\\a.prg", false}, Case{"a.prg", false},
+                        Case{"\\\\server\\share\\a", true}, Case{"\\inc\\a.inc", false}, Case{"src\\a.prg", false}, Case{"a.prg", false},
                         Case{"", false}, Case{"1:x", false}})
     EXPECT_EQ(paths::isAbsolute(c.path), c.absolute) << c.path;
 }

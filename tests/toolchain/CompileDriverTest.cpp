@@ -358,3 +358,20 @@ TEST_F(CompileDriverTest, RunWithoutOpenDocumentsDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompileDriverTest, TheProjectAsItWasAtTheStartDecidesWhereTheProgramGoes) {
+  writeProgram("fxc", fakeCompiler("sleep 0.5"));
+  QDir().mkpath(home.file("game/bin"));
+  setProject("bin");
+  auto result = std::make_shared<std::optional<bool>>();
+  driver.compile(game, [result](bool succeeded) { *result = succeeded; });
+  setProject("elsewhere");  // changed while the compiler runs
+  waitUntil([&] { return result->has_value(); });
+  EXPECT_EQ(*result, std::optional<bool>(true));
+  EXPECT_TRUE(exists("game/bin/game.dcb"));
+  EXPECT_FALSE(exists("game/game.dcb"));
+}
+
+}  // namespace
