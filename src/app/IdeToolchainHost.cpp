@@ -3,8 +3,9 @@
 #include <QStatusBar>
 
 #include "app/AppContext.h"
+#include "app/CommandKeys.h"
 #include "app/MainMenu.h"
-#include "app/MainWindow.h"
+#include "app/frmMain.h"
 #include "app/Workspace.h"
 #include "editor/frmDoc.h"
 #include "toolchain/ui/CompilerBusyIndicator.h"
@@ -44,8 +45,9 @@ FenixSettings IdeToolchainHost::settings() const {
 }
 
 OptionalProject IdeToolchainHost::project() const {
-  if (!app_.CurrentProject) return std::nullopt;
-  return toolchainProjectOf(*app_.CurrentProject);
+  const cProject* project = app_.project.CurrentProject();
+  if (!project) return std::nullopt;
+  return toolchainProjectOf(*project);
 }
 
 SourceDocument* IdeToolchainHost::mainSourceDocument() { return app_.mainSource.data(); }
@@ -76,7 +78,7 @@ void IdeToolchainHost::focusDocument(SourceDocument* document) {
 void IdeToolchainHost::setCompileOutput(const QString& text) { compilePanel_->showText(text); }
 
 void IdeToolchainHost::setCompilerBusy(bool busy) {
-  for (const char* key : {"mnuExecuteRun", "mnuExecuteRunThis", "mnuExecuteCompile"})
+  for (const char* key : {cmd::mnuExecuteRun, cmd::mnuExecuteRunThis, cmd::mnuExecuteCompile})
     window_.menu().setEnabled(QString::fromLatin1(key), !busy);
   busy_->setBusy(busy);
 }

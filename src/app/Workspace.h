@@ -11,18 +11,24 @@
 
 struct AppContext;
 class DocumentWindow;
+class QMdiArea;
 class QMdiSubWindow;
+class QWidget;
 class cProject;
 class frmDoc;
-class frmMain;
 
-// The documents and the project of the main window: opening and creating
-// files and projects, looking up open windows, the main-source mark. Every
-// command opens or looks up files through here.
+// The documents and the project of the main window: the document area (its
+// tabs and their menu), opening and creating files and projects, looking up
+// open windows, the main-source mark. Every command opens or looks up files
+// through here. It knows nothing of the main window: what the window must do
+// is told by signals, and the open project by the ProjectModel's signals.
 class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts {
   Q_OBJECT
  public:
-  Workspace(AppContext& app, frmMain& window);
+  // The document area is made as a child of `window`, which places it.
+  Workspace(AppContext& app, QWidget& window);
+
+  QMdiArea* documentArea() const { return area_; }
 
   // Projects.
   void OpenProject(const QString& path, bool isNew);
@@ -37,6 +43,8 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   frmDoc* OpenSource(QString& path, bool ask);
   void OpenMap(const QString& path);
   void OpenByExtension(const QString& path);
+  // Opens local files by their kind, in the given order; other URLs are ignored.
+  void openDroppedFiles(const QList<QUrl>& files) override;
   void OpenHelpPage(QString page, QString caption, const QString& fallback);
   void ShowError(const QString& text, const QString& detail);
 
@@ -54,9 +62,6 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   void unmarkMainSource();
   void setMainSource(frmDoc* doc);
 
-  // Rebuilds the project browser and the tracker panel from the open project.
-  void refreshProjectViews();
-
   // The main window is closing as a whole: documents close without asking.
   void setShuttingDown(bool value) { shuttingDown_ = value; }
 
@@ -67,15 +72,18 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   UserInterface& ui() override;
   bool isMainSource(const frmDoc* doc) const override;
   bool isShuttingDown() const override { return shuttingDown_; }
-  void refreshTabs() override;
-  void showEditMenu(const QPoint& globalPos) override;
+  void showEditMenu(const QPoint& globalPos) override { emit editMenuRequested(globalPos); }
   void sourceDocumentClosed(frmDoc* doc) override;
-  void openDroppedFiles(const QList<QUrl>& files) override;
   bool HasSymbols(const QString& file) override;
   void ScanFile(const QString& file) override;
   bool IsInDeclarationSection(int line) override;
 
+ signals:
+  // A document asks for the Edit menu as its context menu.
+  void editMenuRequested(const QPoint& globalPos);
+
  private:
+  void setUpDocumentArea();
   QMdiSubWindow* show(DocumentWindow* doc);
   void bringToFront(DocumentWindow* doc);
   void onSubWindowActivated(QMdiSubWindow* window);
@@ -86,7 +94,7 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   std::unique_ptr<cProject> takeClosedProject();
 
   AppContext& app_;
-  frmMain& window_;
+  QMdiArea* area_;
   bool shuttingDown_ = false;
   QPointer<DocumentWindow> lastActive_;
 };

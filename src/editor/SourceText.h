@@ -13,6 +13,8 @@ struct SourceFormat {
   TextEncoding encoding = TextEncoding::Utf8;
   bool byteOrderMark = false;
   LineEnding lineEnding = LineEnding::Lf;  // the style new lines get
+
+  bool operator==(const SourceFormat&) const = default;
 };
 
 struct SourceText {

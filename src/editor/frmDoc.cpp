@@ -8,6 +8,8 @@
 #include "base/UserInterface.h"
 #include "editor/CodeEditor.h"
 #include "editor/DocumentHost.h"
+#include "editor/EditorAssist.h"
+#include "editor/TextDocument.h"
 
 namespace {
 
@@ -17,13 +19,16 @@ const char* const kSaveFilter =
 }  // namespace
 
 frmDoc::frmDoc(DocumentHost& host, const EditorLanguage* language, QWidget* parent)
-    : DocumentWindow(parent), host_(host) {
+    : DocumentWindow(parent), host_(host), document_(new TextDocument(this)) {
   setObjectName(QStringLiteral("frmDoc"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   cs_ = new CodeEditor(this);
   cs_->setObjectName(QStringLiteral("Cs"));
   if (language) cs_->setUpForFenix(*language);
+  assist_ = new EditorAssist(*cs_);
+  connect(document_, &TextDocument::formatChanged, cs_, [this] { cs_->setLineEnding(document_->format().lineEnding); });
+  connect(document_, &TextDocument::dirtyChanged, this, [this] { MakeCaption(); });
   layout->addWidget(cs_);
   setFocusProxy(cs_);
   connect(cs_, &CodeEditor::changed, this, &frmDoc::onTextChanged);
@@ -32,7 +37,20 @@ frmDoc::frmDoc(DocumentHost& host, const EditorLanguage* language, QWidget* pare
   connect(cs_, &CodeEditor::contextMenuRequested, this, [this](const QPoint& pos) { host_.showEditMenu(pos); });
 }
 
-bool frmDoc::loadFile(const QString& path, QString* error) { return cs_->openFile(path, error); }
+bool frmDoc::loadFile(const QString& path, QString* error) {
+  const std::optional<QString> text = document_->load(path, error);
+  if (!text) return false;
+  cs_->loadText(*text);
+  return true;
+}
+
+QString frmDoc::filename() const { return document_->filename(); }
+
+void frmDoc::setFilename(const QString& path) { document_->setFilename(path); }
+
+bool frmDoc::IsDirty() const { return document_->IsDirty(); }
+
+void frmDoc::setIsDirty(bool dirty) { document_->setIsDirty(dirty); }
 
 int frmDoc::lineCount() const { return cs_->lineCount(); }
 
@@ -42,9 +60,8 @@ void frmDoc::setHighlightedLine(int line) { cs_->setHighlightedLine(line); }
 
 void frmDoc::MakeCaption() {
   QString caption = host_.isMainSource(this) ? QStringLiteral("> ") + captionText() : captionText();
-  if (dirty_) caption += '*';
+  if (document_->IsDirty()) caption += '*';
   setWindowTitle(caption);
-  host_.refreshTabs();
 }
 
 bool frmDoc::isReadOnlyFile() const {
@@ -69,16 +86,15 @@ bool frmDoc::SaveDocument(bool bSaveAs) {
     bSaveAs = true;
   }
   const QString target = (!filename().isEmpty() && !bSaveAs) ? filename() : chooseSaveName();
-  if (target.isEmpty() || !cs_->saveFile(target)) return false;
-  setFilename(target);
+  if (target.isEmpty() || !document_->save(target, cs_->wholeText())) return false;
+  cs_->setModified(false);
   setCaptionText(paths::fileName(target));
-  dirty_ = false;
   MakeCaption();
   return true;
 }
 
 bool frmDoc::confirmClose() {
-  if (host_.isShuttingDown() || !dirty_) return true;
+  if (host_.isShuttingDown() || !document_->IsDirty()) return true;
   const QString name = QFileInfo(filename()).completeBaseName();
   const MsgResult answer = host_.ui().message(
       QStringLiteral("Document: ") + name + QStringLiteral("\nDo you wish to save?"), MsgIcon::Question,
@@ -108,8 +124,7 @@ void frmDoc::activated() {
 void frmDoc::deactivated() { MakeCaption(); }
 
 void frmDoc::onTextChanged() {
-  dirty_ = true;
-  MakeCaption();
+  document_->setIsDirty(true);
   if (!rangoActual_ || mustRefresh_) return;
   if (host_.IsInDeclarationSection(rangoActual_->startLine) && cs_->caretOnIdentifierOrKeyword()) mustRefresh_ = true;
 }
@@ -121,7 +136,7 @@ void frmDoc::onSelectionChanged(const SelectionRange& range) {
       host_.ScanFile(filename());
       mustRefresh_ = false;
     }
-    if (cs_->isCallTipActive()) cs_->closeCallTip();
+    if (assist_->isCallTipActive()) assist_->closeCallTip();
   }
   rangoActual_ = range;
 }

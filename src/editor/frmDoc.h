@@ -8,17 +8,23 @@
 
 class CodeEditor;
 class DocumentHost;
+class EditorAssist;
+class TextDocument;
 struct EditorLanguage;
 
-// A source document: one Fenix source (or untitled text) in its own tab.
+// A source document window: one Fenix source (or untitled text) in its own
+// tab. It ties three parts together: the TextDocument (the file: name,
+// encoding, line ends, saved state), the CodeEditor `Cs` (the view over
+// QScintilla) and the EditorAssist (completion list and call tip).
 class frmDoc : public DocumentWindow, public SourceDocument {
   Q_OBJECT
  public:
   frmDoc(DocumentHost& host, const EditorLanguage* language, QWidget* parent = nullptr);
 
   CodeEditor* Cs() const { return cs_; }
-  bool IsDirty() const { return dirty_; }
-  void setIsDirty(bool dirty) { dirty_ = dirty; }
+  TextDocument& document() const { return *document_; }
+  EditorAssist& assist() const { return *assist_; }
+  void setIsDirty(bool dirty);
   const std::optional<SelectionRange>& rangoActual() const { return rangoActual_; }
   bool mustRefresh() const { return mustRefresh_; }
 
@@ -26,14 +32,16 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   bool loadFile(const QString& path, QString* error = nullptr);
   // Saves the text (through Save As for untitled and read-only files);
   // true when it was written.
-  bool SaveDocument(bool bSaveAs = false);
+  bool SaveDocument(bool bSaveAs = false) override;
   // "> " for the main source, the caption text, "*" when modified.
   void MakeCaption() override;
 
+  // The name lives in the TextDocument.
+  QString filename() const override;
+  void setFilename(const QString& path) override;
+
   // What compiling and the compiler's diagnostics use.
-  QString fileName() const override { return filename(); }
-  bool isDirty() const override { return dirty_; }
-  bool saveDocument() override { return SaveDocument(false); }
+  bool IsDirty() const override;
   int lineCount() const override;
   void goToLine(int line) override;
   void setHighlightedLine(int line) override;
@@ -53,8 +61,9 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   bool confirmClose();
 
   DocumentHost& host_;
+  TextDocument* document_;
   CodeEditor* cs_;
-  bool dirty_ = false;
+  EditorAssist* assist_;
   bool mustRefresh_ = false;
   std::optional<SelectionRange> rangoActual_;
 };

@@ -102,19 +102,38 @@ bool cProject::AddFile(const QString& file, bool askForNonLocalFiles) {
     showAddFileError(kKeyAlreadyUsed, QStringLiteral("This key is already associated with an element of this collection"));
     return false;
   }
+  notify(ProjectPart::Files);
   return true;
 }
 
 bool cProject::RemoveFile(const QString& sFileName) {
   if (FileExist(makePathRelative(sFileName)) &&
-      files_.removeKey(AbsolutePath(makePathRelative(sFileName))))
+      files_.removeKey(AbsolutePath(makePathRelative(sFileName)))) {
+    notify(ProjectPart::Files);
     return true;
+  }
   ui_->message(QStringLiteral("This file cannot be deleted from the project"), MsgIcon::None, MsgButtons::Ok);
   return false;
 }
 
+void cProject::ClearFiles() {
+  files_.clear();
+  notify(ProjectPart::Files);
+}
+
 bool cProject::AddCategory(const QString& sCatName, const QString& sExtensions) {
-  return categories_.add(sCatName, cCatViewFolder(sCatName, sExtensions)) != nullptr;
+  if (!categories_.add(sCatName, cCatViewFolder(sCatName, sExtensions))) return false;
+  notify(ProjectPart::Files);
+  return true;
+}
+
+void cProject::ClearCategories() {
+  categories_.clear();
+  notify(ProjectPart::Files);
+}
+
+void cProject::notify(ProjectPart part) const {
+  if (listener_ && !applying_) listener_(part);
 }
 
 void cProject::SaveIdeStatus() {
