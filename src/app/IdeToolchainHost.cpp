@@ -1,11 +1,9 @@
 #include "app/IdeToolchainHost.h"
 
+#include <QMainWindow>
 #include <QStatusBar>
 
 #include "app/AppContext.h"
-#include "app/CommandKeys.h"
-#include "app/MainMenu.h"
-#include "app/frmMain.h"
 #include "app/Workspace.h"
 #include "editor/frmDoc.h"
 #include "toolchain/ui/CompilerBusyIndicator.h"
@@ -21,7 +19,7 @@ OutputPanel* makePanel(const char* name) {
 
 }  // namespace
 
-IdeToolchainHost::IdeToolchainHost(AppContext& app, frmMain& window, Workspace& workspace)
+IdeToolchainHost::IdeToolchainHost(AppContext& app, QMainWindow& window, Workspace& workspace)
     : QObject(&window),
       app_(app),
       window_(window),
@@ -78,7 +76,6 @@ void IdeToolchainHost::focusDocument(SourceDocument* document) {
 void IdeToolchainHost::setCompileOutput(const QString& text) { compilePanel_->showText(text); }
 
 void IdeToolchainHost::setCompilerBusy(bool busy) {
-  for (const char* key : {cmd::mnuExecuteRun, cmd::mnuExecuteRunThis, cmd::mnuExecuteCompile})
-    window_.menu().setEnabled(QString::fromLatin1(key), !busy);
   busy_->setBusy(busy);
+  emit compilerBusyChanged(busy);
 }

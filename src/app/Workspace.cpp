@@ -7,7 +7,6 @@
 #include <QUrl>
 
 #include "app/AppContext.h"
-#include "app/DocumentTabMenu.h"
 #include "app/MainImageList.h"
 #include "base/AtomicFile.h"
 #include "base/Paths.h"
@@ -56,7 +55,7 @@ void Workspace::setUpDocumentArea() {
     connect(tabs, &QWidget::customContextMenuRequested, this, [this, tabs](const QPoint& pos) {
       const int index = tabs->tabAt(pos);
       if (index >= 0) tabs->setCurrentIndex(index);
-      showDocumentTabMenu(*this, tabs->mapToGlobal(pos));
+      emit tabMenuRequested(tabs->mapToGlobal(pos));
     });
   }
 }
@@ -158,7 +157,7 @@ QMdiSubWindow* Workspace::show(DocumentWindow* doc) {
   return window;
 }
 
-void Workspace::bringToFront(DocumentWindow* doc) {
+void Workspace::activate(DocumentWindow* doc) {
   if (auto* window = qobject_cast<QMdiSubWindow*>(doc->parentWidget())) area_->setActiveSubWindow(window);
 }
 
@@ -179,7 +178,7 @@ frmDoc* Workspace::OpenSource(QString& path, bool ask) {
   path = documentPath(path);
   frmDoc* doc = path.isEmpty() ? nullptr : qobject_cast<frmDoc*>(FindOpenDocument(path));
   if (doc) {
-    bringToFront(doc);
+    activate(doc);
   } else {
     const std::optional<EditorLanguage> fenix = app_.languages.find(QStringLiteral("Fenix"));
     doc = new frmDoc(*this, fenix ? &*fenix : nullptr);
@@ -219,7 +218,7 @@ void Workspace::OpenMap(const QString& path) {
   }
   QString lookup = path;
   if (!path.isEmpty()) {
-    if (DocumentWindow* doc = FindOpenDocument(lookup)) bringToFront(doc);
+    if (DocumentWindow* doc = FindOpenDocument(lookup)) activate(doc);
   }
 }
 

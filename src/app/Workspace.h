@@ -55,7 +55,7 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   // Closes a document window (it may ask first); true when it closed.
   bool closeDocument(DocumentWindow* doc);
   // Brings a document window to the front.
-  void activate(DocumentWindow* doc) { bringToFront(doc); }
+  void activate(DocumentWindow* doc);
 
   // The main-source mark.
   void markMainSource();
@@ -81,11 +81,12 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
  signals:
   // A document asks for the Edit menu as its context menu.
   void editMenuRequested(const QPoint& globalPos);
+  // A document tab was right-clicked (its document is now the active one).
+  void tabMenuRequested(const QPoint& globalPos);
 
  private:
   void setUpDocumentArea();
   QMdiSubWindow* show(DocumentWindow* doc);
-  void bringToFront(DocumentWindow* doc);
   void onSubWindowActivated(QMdiSubWindow* window);
   void recaptionSources();
   void markIfMainSource(frmDoc* doc, const QString& path);

@@ -13,6 +13,7 @@
 #include "app/CommandKeys.h"
 #include "app/DockingHost.h"
 #include "app/DocumentCommands.h"
+#include "app/DocumentTabMenu.h"
 #include "app/IdeToolchainHost.h"
 #include "app/MainMenu.h"
 #include "app/MenuDefinition.h"
@@ -80,7 +81,14 @@ void frmMain::setupDocumentTabs() {
   connect(workspace_, &Workspace::editMenuRequested, this, &frmMain::popUpEditMenu);
   connect(&app_.project, &ProjectModel::projectChanged, this,
           [this](cProject* project) { EnableProjectMenus(project != nullptr); });
+  connect(workspace_, &Workspace::tabMenuRequested, this,
+          [this](const QPoint& globalPos) { showDocumentTabMenu(*workspace_, globalPos); });
   toolchain_ = new IdeToolchainHost(app_, *this, *workspace_);
+  connect(toolchain_, &IdeToolchainHost::compilerBusyChanged, this, [this](bool busy) {
+    if (!menu_) return;
+    for (const char* key : {cmd::mnuExecuteRun, cmd::mnuExecuteRunThis, cmd::mnuExecuteCompile})
+      menu_->setEnabled(QString::fromLatin1(key), !busy);
+  });
 }
 
 void frmMain::popUpEditMenu(const QPoint& globalPos) {

@@ -1,5 +1,7 @@
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBrowser>
 #include <QUrl>
@@ -174,6 +176,17 @@ TEST_F(DocumentsTest, DroppedFilesOpenByKindInOrder) {
       {QUrl::fromLocalFile(b), QUrl::fromLocalFile(a), QUrl::fromLocalFile(folder.file("work/x.bin"))});
   EXPECT_EQ(captions(), QStringList({"b.txt", "a.prg"}));
   EXPECT_EQ(ui.messages(), QStringList({"File format not recognized!"}));
+}
+
+TEST_F(DocumentsTest, AnEditorsContextMenuIsTheMainWindowsEditMenu) {
+  frmDoc* doc = open(writeFile("a.prg", "a"));
+  QMenu* edit = window->menu().submenu("mnuEdit");
+  ASSERT_FALSE(edit->isVisible());
+  const QPoint at = doc->Cs()->mapToGlobal(QPoint(20, 20));
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), at);
+  QCoreApplication::sendEvent(doc->Cs()->viewport(), &event);
+  EXPECT_TRUE(edit->isVisible());
+  edit->hide();
 }
 
 TEST_F(DocumentsTest, HelpIndexOpensABrowserTab) {
