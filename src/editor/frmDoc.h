@@ -66,8 +66,8 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   QString chooseSaveName();
   bool confirmClose();
   bool mayOverwriteFile();
-  bool settleUnstorableCharacters(const QString& target, SourceFormat& format);
-  bool writeTo(const QString& target, const SourceFormat& format);
+  bool settleUnstorableCharacters(const QString& target, QString& text, SourceFormat& format);
+  bool writeTo(const QString& target, const QString& text, const SourceFormat& format);
   void lookAtFileOnDisk(FileOnDisk::Look look);
   bool askReloadOverEdits();
   void reloadFrom(const QByteArray& bytes);

@@ -64,8 +64,9 @@ bool frmDoc::SaveDocument(bool bSaveAs) {
   const QString target = (!filename().isEmpty() && !bSaveAs) ? filename() : chooseSaveName();
   if (target.isEmpty()) return false;
   if (paths::samePath(target, filename()) && !mayOverwriteFile()) return false;
+  QString text = cs_->wholeText();
   SourceFormat format = cs_->sourceFormat();
-  if (!settleUnstorableCharacters(target, format) || !writeTo(target, format)) return false;
+  if (!settleUnstorableCharacters(target, text, format) || !writeTo(target, text, format)) return false;
   const bool renamed = !paths::samePath(target, filename());
   setFilename(target);
   setCaptionText(paths::fileName(target));
@@ -90,8 +91,7 @@ bool frmDoc::mayOverwriteFile() {
 
 // A Windows-1252 file keeps its encoding unless the user chooses otherwise
 // for characters it cannot store.
-bool frmDoc::settleUnstorableCharacters(const QString& target, SourceFormat& format) {
-  const QString text = cs_->wholeText();
+bool frmDoc::settleUnstorableCharacters(const QString& target, QString& text, SourceFormat& format) {
   const std::optional<qsizetype> first = firstUnstorable(text, format.encoding);
   if (!first) return true;
   const qsizetype line = textlines::editorLines(text.left(*first)).size();
@@ -110,13 +110,15 @@ bool frmDoc::settleUnstorableCharacters(const QString& target, SourceFormat& for
     format.byteOrderMark = false;
     return true;
   }
+  if (answer != kReplaceCharacters) return false;
   // The editor shows what the file will hold; undo brings the characters back.
-  if (answer == kReplaceCharacters) cs_->replaceWholeText(withUnstorableReplaced(text));
-  return answer == kReplaceCharacters;
+  text = withUnstorableReplaced(text);
+  cs_->replaceWholeText(text);
+  return true;
 }
 
-bool frmDoc::writeTo(const QString& target, const SourceFormat& format) {
-  const QByteArray bytes = encodeSource(cs_->wholeText(), format);
+bool frmDoc::writeTo(const QString& target, const QString& text, const SourceFormat& format) {
+  const QByteArray bytes = encodeSource(text, format);
   QString reason;
   if (!writeFileAtomically(target, bytes, &reason)) {
     host_.ui().message(paragraphs({target, QStringLiteral("The file could not be saved: ") + reason}),

@@ -1,9 +1,8 @@
 #include <QElapsedTimer>
-#include <QThread>
-#include <functional>
 
 #include "IdeFixture.h"
 #include "base/AtomicFile.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -11,16 +10,6 @@ namespace {
 // by renaming a new file over it (as most editors do), or by deleting it.
 class OutsideChangesTest : public IdeFixture {
  protected:
-  // Lets the file watcher report, for at most a few seconds.
-  static bool waitUntil(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 5000) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-      QThread::msleep(5);
-    }
-    return done();
-  }
   // Lets pending reports arrive when nothing is expected to happen.
   static void settle() {
     QElapsedTimer timer;
