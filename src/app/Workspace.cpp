@@ -12,6 +12,7 @@
 #include "base/Paths.h"
 #include "base/UserInterface.h"
 #include "editor/CodeEditor.h"
+#include "editor/FileChangeWatcher.h"
 #include "editor/frmDoc.h"
 #include "info/frmWebBrowser.h"
 #include "project/NewProjectDefaults.h"
@@ -37,9 +38,10 @@ DocumentWindow* documentOf(QMdiSubWindow* window) {
 }  // namespace
 
 Workspace::Workspace(AppContext& app, QWidget& window)
-    : QObject(&window), app_(app), area_(new QMdiArea(&window)) {
+    : QObject(&window), app_(app), area_(new QMdiArea(&window)), watcher_(new FileChangeWatcher(this)) {
   setUpDocumentArea();
   connect(area_, &QMdiArea::subWindowActivated, this, &Workspace::onSubWindowActivated);
+  connect(watcher_, &FileChangeWatcher::fileMayHaveChanged, this, &Workspace::onWatchedFileChanged);
 }
 
 void Workspace::setUpDocumentArea() {
@@ -64,26 +66,39 @@ UserInterface& Workspace::ui() { return app_.ui; }
 
 // ---- Projects ----
 
+bool Workspace::saveProjectBeforeClosing() {
+  cProject& open = *app_.project.CurrentProject();
+  if (open.Save()) return true;
+  // Save has said why. Closing now would throw away the project's
+  // changes, trackers included, so that is only done when asked for.
+  enum { kKeepOpen, kCloseWithoutSaving };
+  const QString question = open.filename() + QStringLiteral(
+                               "\r\n\r\nThe project was not saved. Closing it now would lose its changes.");
+  return app_.ui.choose(question, {QStringLiteral("Keep it open"), QStringLiteral("Close without saving")},
+                        kKeepOpen, MsgIcon::Warning, QStringLiteral("Close project")) == kCloseWithoutSaving;
+}
+
 std::unique_ptr<cProject> Workspace::takeClosedProject() {
   cProject* open = app_.project.CurrentProject();
   if (!open) return nullptr;
-  open->Save();
   open->dumpCache();
   return app_.project.takeProject();
 }
 
-void Workspace::CloseProject() { takeClosedProject(); }
+bool Workspace::CloseProject() {
+  if (app_.project.CurrentProject() && !saveProjectBeforeClosing()) return false;
+  takeClosedProject();
+  return true;
+}
 
 void Workspace::OpenProject(const QString& path, bool isNew) {
+  if (app_.project.CurrentProject() && !saveProjectBeforeClosing()) return;
   std::unique_ptr<cProject> previous = takeClosedProject();
   auto project = std::make_unique<cProject>(app_.ui);
   project->setFilename(documentPath(path));
-  if (isNew) {
-    applyNewProjectDefaults(*project);
-    project->Save();
-  }
-  if (!project->LoadProject()) {
-    // The loader has told the user why; the previous project comes back.
+  if (isNew) applyNewProjectDefaults(*project);
+  // Either one has told the user why; the previous project comes back.
+  if ((isNew && !project->Save()) || !project->LoadProject()) {
     if (previous) app_.project.setProject(std::move(previous));
     return;
   }
@@ -199,6 +214,8 @@ frmDoc* Workspace::OpenSource(QString& path, bool ask) {
     }
     doc->MakeCaption();
     show(doc);
+    connect(doc, &frmDoc::filenameChanged, this, [this] { watchOpenFiles(); });
+    watchOpenFiles();
   }
   markIfMainSource(doc, path);
   return doc;
@@ -302,6 +319,20 @@ void Workspace::unmarkMainSource() {
 void Workspace::sourceDocumentClosed(frmDoc* doc) {
   if (app_.mainSource == doc) app_.mainSource = nullptr;
   if (lastActive_ == doc) lastActive_ = nullptr;
+  watchOpenFiles(doc);
+}
+
+void Workspace::watchOpenFiles(const frmDoc* closing) {
+  QStringList files;
+  for (frmDoc* doc : sourceDocuments())
+    if (doc != closing) files << doc->filename();
+  watcher_->setFiles(files);
+}
+
+void Workspace::onWatchedFileChanged(const QString& file, bool contentEvent) {
+  for (frmDoc* doc : sourceDocuments())
+    if (paths::samePath(doc->filename(), file))
+      doc->checkFileOnDisk(contentEvent ? FileOnDisk::Look::Thorough : FileOnDisk::Look::Quick);
 }
 
 // The program inspector arrives with its own subsystem.

@@ -12,6 +12,7 @@
 struct AppContext;
 class DocumentWindow;
 class QMdiArea;
+class FileChangeWatcher;
 class QMdiSubWindow;
 class QWidget;
 class cProject;
@@ -30,9 +31,10 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
 
   QMdiArea* documentArea() const { return area_; }
 
-  // Projects.
+  // Projects. A project that cannot be saved stays open unless the user
+  // chooses to close it without saving: CloseProject is then false.
   void OpenProject(const QString& path, bool isNew);
-  void CloseProject();
+  bool CloseProject();
 
   // Documents.
   bool AnySourceOpen() const;
@@ -91,11 +93,17 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   void recaptionSources();
   void markIfMainSource(frmDoc* doc, const QString& path);
   void AddRecent(const QString& path);
-  // Saves and closes the open project, handing back the closed object.
+  // Saves the open project; when that fails the user may still close it.
+  bool saveProjectBeforeClosing();
+  // Closes the open project (already saved), handing back the closed object.
   std::unique_ptr<cProject> takeClosedProject();
+  // Follows the files of the open source documents for outside changes.
+  void watchOpenFiles(const frmDoc* closing = nullptr);
+  void onWatchedFileChanged(const QString& file, bool contentEvent);
 
   AppContext& app_;
   QMdiArea* area_;
   bool shuttingDown_ = false;
   QPointer<DocumentWindow> lastActive_;
+  FileChangeWatcher* watcher_;
 };

@@ -174,7 +174,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  workspace_->CloseProject();
+  // A project that could not be saved keeps the program open.
+  if (!workspace_->CloseProject()) {
+    event->ignore();
+    return;
+  }
   setMinimumSize(0, 0);
   workspace_->setShuttingDown(true);
   workspace_->documentArea()->closeAllSubWindows();

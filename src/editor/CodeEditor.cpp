@@ -116,6 +116,35 @@ void CodeEditor::setLanguage(const EditorLanguage& language) {
 
 // --- Text ---
 
+void CodeEditor::reloadText(const QString& text) {
+  const ViewPlace place = viewPlace();
+  loadText(text);
+  restoreViewPlace(place);
+}
+
+void CodeEditor::replaceWholeText(const QString& text) {
+  const ViewPlace place = viewPlace();
+  const QByteArray bytes = text.toUtf8();
+  beginUndoAction();
+  SendScintilla(SCI_CLEARALL);
+  SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
+  endUndoAction();
+  restoreViewPlace(place);
+}
+
+CodeEditor::ViewPlace CodeEditor::viewPlace() const {
+  ViewPlace place{firstVisibleLine(), 0, 0};
+  getCursorPosition(&place.caretLine, &place.caretIndex);
+  return place;
+}
+
+void CodeEditor::restoreViewPlace(const ViewPlace& place) {
+  const int line = qBound(0, place.caretLine, lines() - 1);
+  const int index = qMin(place.caretIndex, static_cast<int>(lineText(line).size()));
+  setCursorPosition(line, index);
+  setFirstVisibleLine(place.firstLine);
+}
+
 void CodeEditor::setLineEnding(LineEnding ending) {
   switch (ending) {
     case LineEnding::CrLf: setEolMode(EolWindows); break;

@@ -56,6 +56,12 @@ class CodeEditor : public QsciScintilla {
   ~CodeEditor() override;
 
   // --- Text ---
+  // The same for a file that changed on disk: the caret and the scroll
+  // position stay where they were, as far as the new text allows.
+  void reloadText(const QString& text);
+  // Replaces the whole text as one edit that can be undone, keeping the caret
+  // and the scroll position.
+  void replaceWholeText(const QString& text);
   // Replaces the whole content without making the document modified.
   void loadText(const QString& text);
   // The whole text, NUL characters included.
@@ -192,6 +198,15 @@ class CodeEditor : public QsciScintilla {
     QString description;
     QKeySequence key;
   };
+
+  // Where the view stands: the first line shown and the caret.
+  struct ViewPlace {
+    int firstLine;
+    int caretLine;
+    int caretIndex;
+  };
+  ViewPlace viewPlace() const;
+  void restoreViewPlace(const ViewPlace& place);
 
   void setUpAppearance();
   void setUpMarkers();

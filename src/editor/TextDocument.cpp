@@ -1,5 +1,7 @@
 #include "editor/TextDocument.h"
 
+#include "base/AtomicFile.h"
+
 void TextDocument::setFilename(const QString& path) {
   if (path == filename_) return;
   filename_ = path;
@@ -7,6 +9,7 @@ void TextDocument::setFilename(const QString& path) {
 }
 
 void TextDocument::setFormat(const SourceFormat& format) {
+  if (format == format_) return;
   format_ = format;
   emit formatChanged();
 }
@@ -18,19 +21,30 @@ void TextDocument::setIsDirty(bool dirty) {
 }
 
 std::optional<QString> TextDocument::load(const QString& path, QString* error) {
-  std::optional<SourceText> source = readSourceFile(path, error);
-  if (!source) return std::nullopt;
-  setFormat(source->format);
+  QByteArray bytes;
+  if (!readWholeFile(path, &bytes, error)) return std::nullopt;
+  SourceText source = decodeSource(bytes);
+  setFormat(source.format);
   setFilename(path);
+  disk_.remember(path, bytes);
   setIsDirty(false);
-  return std::move(source->text);
+  return std::move(source.text);
 }
 
-bool TextDocument::save(const QString& path, const QString& text, QString* error) {
-  SourceFormat format = format_;
-  if (!writeSourceFile(path, text, format, error)) return false;
-  if (format != format_) setFormat(format);
+QString TextDocument::reload(const QByteArray& bytes) {
+  SourceText source = decodeSource(bytes);
+  setFormat(source.format);
+  disk_.remember(filename_, bytes);
+  setIsDirty(false);
+  return std::move(source.text);
+}
+
+bool TextDocument::write(const QString& path, const QString& text, const SourceFormat& format, QString* error) {
+  const QByteArray bytes = encodeSource(text, format);
+  if (!writeFileAtomically(path, bytes, error)) return false;
+  setFormat(format);
   setFilename(path);
+  disk_.remember(path, bytes);
   setIsDirty(false);
   return true;
 }

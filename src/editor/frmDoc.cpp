@@ -4,19 +4,11 @@
 #include <QFileInfo>
 #include <QVBoxLayout>
 
-#include "base/Paths.h"
 #include "base/UserInterface.h"
 #include "editor/CodeEditor.h"
 #include "editor/DocumentHost.h"
 #include "editor/EditorAssist.h"
 #include "editor/TextDocument.h"
-
-namespace {
-
-const char* const kSaveFilter =
-    "PRG Fenix project files (*.prg)|*.prg|Include Files (*.inc)|*.inc|Header Files (*.h)|*.h|All Files (*.*)|*.*";
-
-}  // namespace
 
 frmDoc::frmDoc(DocumentHost& host, const EditorLanguage* language, QWidget* parent)
     : DocumentWindow(parent), host_(host), document_(new TextDocument(this)) {
@@ -29,19 +21,13 @@ frmDoc::frmDoc(DocumentHost& host, const EditorLanguage* language, QWidget* pare
   assist_ = new EditorAssist(*cs_);
   connect(document_, &TextDocument::formatChanged, cs_, [this] { cs_->setLineEnding(document_->format().lineEnding); });
   connect(document_, &TextDocument::dirtyChanged, this, [this] { MakeCaption(); });
+  connect(document_, &TextDocument::filenameChanged, this, [this] { emit filenameChanged(); });
   layout->addWidget(cs_);
   setFocusProxy(cs_);
   connect(cs_, &CodeEditor::changed, this, &frmDoc::onTextChanged);
   connect(cs_, &CodeEditor::selectionRangeChanged, this, &frmDoc::onSelectionChanged);
   connect(cs_, &CodeEditor::filesDropped, this, [this](const QList<QUrl>& files) { host_.openDroppedFiles(files); });
   connect(cs_, &CodeEditor::contextMenuRequested, this, [this](const QPoint& pos) { host_.showEditMenu(pos); });
-}
-
-bool frmDoc::loadFile(const QString& path, QString* error) {
-  const std::optional<QString> text = document_->load(path, error);
-  if (!text) return false;
-  cs_->loadText(*text);
-  return true;
 }
 
 QString frmDoc::filename() const { return document_->filename(); }
@@ -60,37 +46,9 @@ void frmDoc::setHighlightedLine(int line) { cs_->setHighlightedLine(line); }
 
 void frmDoc::MakeCaption() {
   QString caption = host_.isMainSource(this) ? QStringLiteral("> ") + captionText() : captionText();
+  if (deletedOnDisk_) caption += QStringLiteral(" (deleted)");
   if (document_->IsDirty()) caption += '*';
   setWindowTitle(caption);
-}
-
-bool frmDoc::isReadOnlyFile() const {
-  const QFileInfo info(filename());
-  if (filename().isEmpty() || !info.exists()) return false;
-  return !(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable();
-}
-
-QString frmDoc::chooseSaveName() {
-  FileDialogRequest request;
-  request.filter = QString::fromLatin1(kSaveFilter);
-  request.defaultExtension = QStringLiteral("TXT");
-  request.confirmOverwrite = true;
-  if (!filename().isEmpty()) request.initialFolder = paths::folderOf(filename());
-  return host_.ui().chooseSaveFile(request);
-}
-
-bool frmDoc::SaveDocument(bool bSaveAs) {
-  if (isReadOnlyFile()) {
-    host_.ui().message(filename() + QStringLiteral("\r\n\r\nThis file is read-only. You must save to a different filename"),
-                       MsgIcon::Warning);
-    bSaveAs = true;
-  }
-  const QString target = (!filename().isEmpty() && !bSaveAs) ? filename() : chooseSaveName();
-  if (target.isEmpty() || !document_->save(target, cs_->wholeText())) return false;
-  cs_->setModified(false);
-  setCaptionText(paths::fileName(target));
-  MakeCaption();
-  return true;
 }
 
 bool frmDoc::confirmClose() {
@@ -115,6 +73,7 @@ void frmDoc::closeEvent(QCloseEvent* event) {
 }
 
 void frmDoc::activated() {
+  checkFileOnDisk(FileOnDisk::Look::Quick);
   MakeCaption();
   if (!host_.HasSymbols(filename())) mustRefresh_ = true;
   host_.ScanFile(filename());

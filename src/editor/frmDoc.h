@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "base/ui/DocumentWindow.h"
+#include "editor/FileOnDisk.h"
 #include "editor/SelectionRange.h"
+#include "editor/SourceText.h"
 #include "toolchain/ToolchainHost.h"
 
 class CodeEditor;
@@ -31,14 +33,22 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   // Loads a file's text; the document stays unmodified.
   bool loadFile(const QString& path, QString* error = nullptr);
   // Saves the text (through Save As for untitled and read-only files);
-  // true when it was written.
+  // true when it was written. A failed write says why; characters the
+  // file's encoding cannot store and a file changed by another program are
+  // asked about first.
   bool SaveDocument(bool bSaveAs = false) override;
-  // "> " for the main source, the caption text, "*" when modified.
+  // "> " for the main source, the caption text, "(deleted)" when the file
+  // is gone from the disk, "*" when modified.
   void MakeCaption() override;
 
   // The name lives in the TextDocument.
   QString filename() const override;
   void setFilename(const QString& path) override;
+
+  // Looks whether another program changed or deleted the file: a document
+  // without unsaved edits reloads silently, one with edits asks first.
+  void checkFileOnDisk(FileOnDisk::Look look);
+  bool isDeletedOnDisk() const { return deletedOnDisk_; }
 
   // What compiling and the compiler's diagnostics use.
   bool IsDirty() const override;
@@ -50,6 +60,10 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   void activated();
   void deactivated();
 
+ signals:
+  // `filename` changed (saving under another name).
+  void filenameChanged();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -59,6 +73,13 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   bool isReadOnlyFile() const;
   QString chooseSaveName();
   bool confirmClose();
+  bool mayOverwriteFile();
+  bool settleUnstorableCharacters(const QString& target, QString& text, SourceFormat& format);
+  bool writeTo(const QString& target, const QString& text, const SourceFormat& format);
+  void lookAtFileOnDisk(FileOnDisk::Look look);
+  bool askReloadOverEdits();
+  void reloadFrom(const QByteArray& bytes);
+  void setDeletedOnDisk(bool deleted);
 
   DocumentHost& host_;
   TextDocument* document_;
@@ -66,4 +87,8 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   EditorAssist* assist_;
   bool mustRefresh_ = false;
   std::optional<SelectionRange> rangoActual_;
+  bool deletedOnDisk_ = false;
+  // A question about the file is open: further checks wait for its answer.
+  bool busyWithFile_ = false;
+  bool lookAgain_ = false;
 };

@@ -412,7 +412,7 @@ TEST(CodeEditorFiles, OpenAndSaveGiveTheSameBytes) {
     EXPECT_FALSE(editor.isModified());
     EXPECT_EQ(document.format().encoding, sample.encoding);
     const QString out = dir.filePath("out.prg");
-    ASSERT_TRUE(document.save(out, editor.wholeText()));
+    ASSERT_TRUE(document.write(out, editor.wholeText(), document.format()));
     QByteArray written;
     ASSERT_TRUE(readWholeFile(out, &written));
     EXPECT_EQ(written, sample.bytes);
