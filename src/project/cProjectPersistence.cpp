@@ -144,6 +144,9 @@ void cProject::apply(ProjectFileData& data) {
   projectName_ = data.projectName;
   compilationDir_ = data.compilationDir;
   mainSource_ = data.mainSource;
+  // A main program named in other letter case, as on Windows, takes the disk's names.
+  if (!mainSource_.isEmpty() && !QFileInfo(AbsolutePath(mainSource_)).isFile())
+    mainSource_ = entryOnDisk(mainSource_).value_or(mainSource_);
   ClearCategories();
   // A name listed twice keeps its first place.
   for (const ProjectFileData::Category& category : data.categories) AddCategory(category.name, category.extensions);

@@ -130,7 +130,9 @@ TEST_F(ShutdownTest, PanelSizesComeBackAsWrittenForEveryTabOfAGroup) {
       EXPECT_EQ(read.style, def.defaults.style) << key << run;
     }
     const QByteArray ini = folder.read("Config.ini");
-    if (run == 1) EXPECT_EQ(ini, written);
+    if (run == 1) {
+      EXPECT_EQ(ini, written);
+    }
     written = ini;
   }
 }

@@ -238,6 +238,7 @@ TEST_F(ProjectFileTest, WindowsMadeProjectKeepsItsEntriesPortableAndFindsOtherLe
   EXPECT_EQ(entries(project), expected) << entries(project).join(' ').toStdString();
   EXPECT_TRUE(project.FileExist(folder.path("shared/s.prg")));
   EXPECT_TRUE(project.FileExist("..\\game\\..\\shared\\s.prg"));
+  EXPECT_EQ(project.mainSource(), "src\\main.prg");
 
   ASSERT_TRUE(project.Save());
   EXPECT_TRUE(folder.read("game/game.cvp").contains("..\\shared\\s.prg"));

@@ -87,7 +87,7 @@ def loader_rules_project():
 def windows_made_project():
     # Written on Windows: entries above the project folder, letter case that
     # differs from the disk's, a name two files match, and one that is gone.
-    out = header("Windows", "", "src\\main.prg")
+    out = header("Windows", "", "Src\\Main.prg")
     out += categories(DEFAULT_CATEGORIES)
     files = ["src\\main.prg", "..\\shared\\s.prg", "..\\Shared\\Extra.INC", "Sprites\\Hero.map",
              "\\Sprites\\Boss.MAP", "Twice.prg", "gone.prg"]
