@@ -42,6 +42,7 @@ InterruptWatch::~InterruptWatch() {
 }
 
 void InterruptWatch::readSignal() {
+  if (!notifier_) return;
   unsigned char number = 0;
   while (::read(signalPipe[0], &number, 1) == 1) {
     if (caught_ == 0) {

@@ -14,8 +14,11 @@ class InterruptWatch : public QObject {
   explicit InterruptWatch(QObject* parent = nullptr);
   ~InterruptWatch() override;
 
-  // The signal that arrived, or 0.
-  int caught() const { return caught_; }
+  // The signal that arrived, or 0; also one the event loop has not seen yet.
+  int caught() {
+    readSignal();
+    return caught_;
+  }
   // The exit code of a program ended by the caught signal: 128 + its number.
   int exitCode() const { return 128 + caught_; }
 

@@ -75,13 +75,6 @@ void markLine(SourceDocument& document, int lineNumber) {
   document.setHighlightedLine(line);
 }
 
-// The error's file as it exists: a name the output's decoding garbled is
-// read the other way.
-QString existingErrorFile(const CompilerErrorLine& error) {
-  if (error.otherPath.isEmpty() || QFileInfo(error.path).isFile()) return error.path;
-  return QFileInfo(error.otherPath).isFile() ? error.otherPath : error.path;
-}
-
 void showMissingFile(ToolchainHost& host, const MissingFileLine& missing, const QString& sourceFile) {
   if (const std::optional<IncludeLine> include = findIncludeLine(sourceFile, missing.name)) {
     if (SourceDocument* target = targetDocument(host, include->file, sourceFile)) markLine(*target, include->line + 1);
@@ -105,6 +98,11 @@ std::optional<CompilerErrorLine> findCompilerError(const QString& output, const 
                              resolved(otherDecoding(name).value_or(QString()), sourceFile)};
   }
   return std::nullopt;
+}
+
+QString existingErrorFile(const CompilerErrorLine& error) {
+  if (error.otherPath.isEmpty() || QFileInfo(error.path).isFile()) return error.path;
+  return QFileInfo(error.otherPath).isFile() ? error.otherPath : error.path;
 }
 
 std::optional<MissingFileLine> findMissingFile(const QString& output) {

@@ -19,6 +19,10 @@ struct CompilerErrorLine {
 // `sourceFile` is the compiled source; relative paths are taken from its folder.
 std::optional<CompilerErrorLine> findCompilerError(const QString& output, const QString& sourceFile);
 
+// The error's file as it exists: `path`, or `otherPath` when only that names
+// a file (a name the output's decoding garbled).
+QString existingErrorFile(const CompilerErrorLine& error);
+
 // The compiler's "<file>: file not found" line: an INCLUDE names a file it
 // could not read. The compiler still ends as after a good compilation.
 struct MissingFileLine {

@@ -41,7 +41,7 @@ QString errorSummary(QString location, std::optional<int> line, const QString& t
 // include the file with the INCLUDE line, else the source.
 std::optional<QString> compileErrorSummary(const QString& output, const QString& sourceFile) {
   if (const auto error = findCompilerError(output, sourceFile))
-    return errorSummary(error->path.isEmpty() ? sourceFile : error->path, error->lineNumber, error->text);
+    return errorSummary(error->path.isEmpty() ? sourceFile : existingErrorFile(*error), error->lineNumber, error->text);
   const auto missing = findMissingFile(output);
   if (!missing) return std::nullopt;
   if (const auto include = findIncludeLine(sourceFile, missing->name))
