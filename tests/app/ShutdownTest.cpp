@@ -1,4 +1,3 @@
-#include <QDir>
 #include <QDockWidget>
 #include <QListWidget>
 
@@ -116,7 +115,11 @@ TEST_F(ShutdownTest, PanelSizesComeBackAsWrittenForEveryTabOfAGroup) {
     // 53 % of 800 pixels, less the strip of tabs under the panel.
     EXPECT_NEAR(second.docking().panel("fOutput")->height(), 424 - 24, 12) << run;
     EXPECT_NEAR(second.docking().panel("fTree")->width(), 350, 8) << run;
-    if (run == 0) second.grab().save(QDir::temp().filePath("krest-docks.png"));
+    // A window restored maximised gets its final size after it is shown.
+    second.resize(1200, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dockSizes(second).bottom, 53) << run;
+    EXPECT_EQ(dockSizes(second).right, 35) << run;
     EXPECT_TRUE(second.close());
     // Every panel of a group writes the group's size, and the next start reads it back.
     cInifile config;
