@@ -1,6 +1,7 @@
 #include "map/cMap.h"
 
 #include <QtEndian>
+#include <array>
 #include <cstring>
 
 #include "base/Cp1252.h"
@@ -123,12 +124,19 @@ const char* cMap::readPixels(MapStream& in) {
 const char* cMap::readPixels8(MapStream& in, std::uint64_t frameBytes) {
   std::vector<unsigned char> indexes(frameBytes);
   if (!readExactly(in, indexes.data(), indexes.size())) return kTruncated;
-  const auto* colours = reinterpret_cast<const unsigned char*>(palette_.constData());
+  // Each palette entry is converted once; an entry out of range only matters
+  // when a pixel uses it.
+  const auto* rgb = reinterpret_cast<const unsigned char*>(palette_.constData());
+  std::array<std::uint16_t, 256> colours{};
+  std::array<bool, 256> valid{};
+  for (std::size_t k = 0; k < 256; ++k, rgb += 3) {
+    valid[k] = rgb[0] < 64 && rgb[1] < 64 && rgb[2] < 64;
+    if (valid[k]) colours[k] = tables_->fromPalette(rgb[0], rgb[1], rgb[2]);
+  }
   pixels_.resize(indexes.size());
   for (std::size_t i = 0; i < indexes.size(); ++i) {
-    const unsigned char* rgb = colours + 3 * indexes[i];
-    if (rgb[0] > 63 || rgb[1] > 63 || rgb[2] > 63) return kBadPalette;
-    pixels_[i] = tables_->fromPalette(rgb[0], rgb[1], rgb[2]);
+    if (!valid[indexes[i]]) return kBadPalette;
+    pixels_[i] = colours[indexes[i]];
   }
   return nullptr;
 }
