@@ -1,6 +1,7 @@
 #include "CommandList.h"
 
 #include "commands/CompileCommand.h"
+#include "commands/MapCommand.h"
 #include "commands/ProjectCommand.h"
 
 // Each subsystem adds its command here, one line each.
@@ -8,5 +9,6 @@ std::vector<std::unique_ptr<CliCommand>> allCliCommands() {
   std::vector<std::unique_ptr<CliCommand>> commands;
   commands.push_back(makeProjectCommand());
   commands.push_back(makeCompileCommand());
+  commands.push_back(makeMapCommand());
   return commands;
 }
