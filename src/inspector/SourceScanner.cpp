@@ -1,0 +1,355 @@
+#include "inspector/SourceScanner.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "base/Paths.h"
+#include "editor/LanguageDefinition.h"
+#include "editor/cReadFile.h"
+#include "inspector/ScannerHost.h"
+#include "inspector/SourceLine.h"
+#include "project/cProject.h"
+
+namespace {
+
+const QString kCollecting = QStringLiteral("Collecting info about the project");
+
+// Words that open a nested block inside a body; "end" closes one.
+bool opensBlock(const QString& low) {
+  static const QSet<QString> words = {"if", "for", "case", "switch", "clone", "while", "loop", "from"};
+  return words.contains(low);
+}
+
+bool isBlank(QStringView token) {
+  for (QChar c : token)
+    if (!c.isSpace()) return false;
+  return true;
+}
+
+qint16 iconOfAmbient(const QString& ambient) {
+  if (ambient == u"private") return InspectorIcon::kPrivate;
+  if (ambient == u"local") return InspectorIcon::kLocal;
+  if (ambient == u"global") return InspectorIcon::kGlobal;
+  if (ambient == u"type" || ambient == u"struct" || ambient == u"const") return InspectorIcon::kConstOrMember;
+  return InspectorIcon::kNone;
+}
+
+// Keys are their parts joined by bars; nothing splits them again except the
+// struct's "end", which reads the section before the first bar.
+QString joinKey(std::initializer_list<QString> parts) { return QStringList(parts).join(u'|'); }
+
+}  // namespace
+
+// The reading of one file: the token state machine and its local state.
+class FileScan {
+ public:
+  FileScan(SourceScanner& scanner, const QString& file) : scanner_(scanner), file_(file) {}
+  void run();
+
+ private:
+  enum class State { None, Variables, FunctionName, ProcessName, ImportName, MacroDefinition, Struct, Type };
+
+  void handle(QStringView token);
+  void lookAheadForTypedFunction(QStringView token);
+  bool keyword(const QString& low);
+  void plain(QStringView token, const QString& low);
+  void declareRoutine(QStringView token, const QString& kind, qint16 icon);
+  void declareVariable(QStringView token);
+  void skipUntil(const QString& text);
+  void include();
+  const staticNode* add(staticNode record);
+
+  SourceScanner& scanner_;
+  const QString& file_;
+  State state_ = State::None;
+  QString ambient_;
+  QString fatherKey_;
+  QString savedFatherKey_;
+  int depth_ = 0;
+  QString skipUntil_;
+  int lineCounter_ = 0;
+  QString line_;
+  QStringView rest_;
+  ParenthesisFinder* parentheses_ = nullptr;
+};
+
+void FileScan::run() {
+  cReadFile reader(&scanner_.host_);
+  reader.setFilename(file_);
+  while (reader.canRead()) {
+    const QString raw = reader.getLine();
+    ++lineCounter_;
+    line_ = sourceline::stripComments(sourceline::normalize(raw), scanner_.inBlockComment_);
+    rest_ = line_;
+    ParenthesisFinder parentheses(line_);
+    parentheses_ = &parentheses;
+    while (!rest_.isEmpty()) {
+      const QStringView token = scanner_.tokenizer_.nextToken(rest_);
+      // A token of blanks only is no name.
+      if (!isBlank(token)) handle(token);
+    }
+    parentheses_ = nullptr;
+  }
+}
+
+void FileScan::handle(QStringView token) {
+  const QString low = token.toString().toLower();
+  if (depth_ > 0) {
+    if (opensBlock(low)) ++depth_;
+    else if (low == u"end") --depth_;
+    return;
+  }
+  lookAheadForTypedFunction(token);
+  if (!keyword(low)) plain(token, low);
+}
+
+// "int name(" declares a function whose type word comes first.
+void FileScan::lookAheadForTypedFunction(QStringView token) {
+  if (state_ != State::None && state_ != State::Variables) return;
+  if (!scanner_.IsUserType(token) && !scanner_.IsDataType(token)) return;
+  QStringView copy = rest_;
+  scanner_.tokenizer_.nextToken(copy);
+  if (scanner_.tokenizer_.nextToken(copy) == u"(") state_ = State::FunctionName;
+}
+
+bool FileScan::keyword(const QString& low) {
+  auto section = [&](const QString& ambient, bool topLevel) {
+    state_ = State::Variables;
+    ambient_ = ambient;
+    if (topLevel) fatherKey_.clear();
+  };
+  if (low == u"include") {
+    include();
+    state_ = State::None;
+  } else if (low == u"import") {
+    state_ = State::ImportName;
+  } else if (low == u"process") {
+    state_ = State::ProcessName;
+  } else if (low == u"function") {
+    state_ = State::FunctionName;
+  } else if (low == u"const" || low == u"global" || low == u"local") {
+    section(low, true);
+  } else if (low == u"private") {
+    // Private variables belong to the process or function declared last.
+    section(low, false);
+  } else if (low == u"end") {
+    if (ambient_ == u"struct") {
+      state_ = State::Variables;
+      // A struct's key starts with the section it was declared in.
+      const qsizetype bar = fatherKey_.indexOf(u'|');
+      if (bar >= 0) ambient_ = fatherKey_.left(bar);
+      fatherKey_ = savedFatherKey_;
+    } else {
+      state_ = State::None;
+      ambient_.clear();
+      fatherKey_.clear();
+    }
+  } else if (low == u"#define") {
+    state_ = State::MacroDefinition;
+  } else if (low == u"#if") {
+    state_ = State::None;
+  } else if (low == u"struct") {
+    state_ = State::Struct;
+    depth_ = 0;
+  } else if (low == u"type") {
+    state_ = State::Type;
+    ambient_ = QStringLiteral("type");
+  } else if (low == u"begin") {
+    state_ = State::None;
+    depth_ = 1;
+  } else if (low == u"\"") {
+    // The closing quote of a skipped string ends the skip.
+    if (skipUntil_ == u"\"") skipUntil_.clear();
+    else skipUntil(low);
+  } else if (low == u"=") {
+    skipUntil(QStringLiteral(";"));
+  } else if (low == u"[") {
+    skipUntil(QStringLiteral("]"));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Initial values and array sizes hold no names.
+void FileScan::skipUntil(const QString& text) {
+  if (state_ == State::Variables && skipUntil_.isEmpty()) skipUntil_ = text;
+}
+
+const staticNode* FileScan::add(staticNode record) {
+  record.filename = file_;
+  return scanner_.store_.add(std::move(record));
+}
+
+void FileScan::plain(QStringView token, const QString& low) {
+  if (!skipUntil_.isEmpty()) {
+    if (token == skipUntil_) skipUntil_.clear();
+    return;
+  }
+  const QString name = token.toString();
+  switch (state_) {
+    case State::MacroDefinition:
+      scanner_.typeNames_.insert(low);
+      state_ = State::None;
+      break;
+    case State::Type: {
+      const QString key = joinKey({QStringLiteral("type"), name, file_});
+      if (!add({.Name = name, .Icon = InspectorIcon::kTypeOrStruct, .Key = key, .varType = QStringLiteral("type")}))
+        return;
+      scanner_.typeNames_.insert(low);
+      state_ = State::Variables;
+      fatherKey_ = key;
+      break;
+    }
+    case State::Struct: {
+      savedFatherKey_ = fatherKey_;
+      const QString key = joinKey({ambient_, name, fatherKey_, file_});
+      if (!add({.Name = name, .Icon = InspectorIcon::kTypeOrStruct, .father = fatherKey_, .Key = key,
+                .varType = QStringLiteral("struct")}))
+        return;
+      state_ = State::Variables;
+      fatherKey_ = key;
+      ambient_ = QStringLiteral("struct");
+      break;
+    }
+    case State::FunctionName:
+      declareRoutine(token, QStringLiteral("function"), InspectorIcon::kFunction);
+      break;
+    case State::ProcessName:
+      declareRoutine(token, QStringLiteral("process"), InspectorIcon::kProcess);
+      break;
+    case State::ImportName:
+      if (add({.Name = name, .Icon = InspectorIcon::kImport, .Key = joinKey({QStringLiteral("import"), name, file_}),
+               .varType = QStringLiteral("import")}))
+        state_ = State::None;
+      break;
+    case State::Variables:
+      declareVariable(token);
+      break;
+    case State::None:
+      break;
+  }
+}
+
+void FileScan::declareRoutine(QStringView token, const QString& kind, qint16 icon) {
+  const QString name = token.toString();
+  const QString key = joinKey({kind, name, file_});
+  if (!add({.Name = name, .Icon = icon, .Key = key, .varType = kind,
+            .parameters = parentheses_->parametersAfter(rest_)}))
+    return;
+  state_ = State::None;
+  fatherKey_ = key;
+}
+
+void FileScan::declareVariable(QStringView token) {
+  if (scanner_.IsUserType(token) || scanner_.IsDataType(token) || scanner_.IsSymbolToken(token)) return;
+  const QString name = token.toString();
+  const qint16 icon = iconOfAmbient(ambient_);
+  add({.Name = name, .Icon = icon, .father = fatherKey_,
+       .Key = joinKey({QString::number(lineCounter_), QString::number(icon), name, fatherKey_, file_}),
+       .varType = QStringLiteral("var"), .varAmbient = ambient_});
+}
+
+void FileScan::include() {
+  const qsizetype first = rest_.indexOf(u'"');
+  const qsizetype last = rest_.lastIndexOf(u'"');
+  const bool named = first >= 0 && last > first;
+  const QString written = named ? rest_.sliced(first + 1, last - first - 1).toString() : QString();
+  // What follows the statement on the same line is read as usual.
+  const qsizetype semicolon = rest_.indexOf(u';');
+  if (semicolon >= 0) rest_ = trimSpaces(rest_.sliced(semicolon + 1));
+  if (!named) return;
+  const QString path = scanner_.resolveInclude(written);
+  if (path.isEmpty()) return;
+  if (add({.Name = path, .Key = joinKey({QStringLiteral("INCLUDE"), path, file_}), .varType = QStringLiteral("INCLUDE")}))
+    scanner_.scanFile(path, true);
+}
+
+SourceScanner::SourceScanner(SymbolStore& store, const LanguageDefinition& language, ScannerHost& host)
+    : store_(store), host_(host), tokenizer_(language.symbols) {
+  for (const QString& type : language.dataTypes) dataTypes_.insert(type.trimmed().toLower());
+}
+
+QString SourceScanner::storedPath(const QString& path) {
+  const QString slashed = paths::toSlashes(path);
+  return QDir::cleanPath(slashed.startsWith(u'/') ? slashed : QDir::current().absoluteFilePath(slashed));
+}
+
+bool SourceScanner::HasSymbols(const QString& file) const { return store_.hasRecordsOf(storedPath(file)); }
+
+QString SourceScanner::ScanFile(const QString& requested) {
+  QString file = requested;
+  if (const cProject* project = host_.currentProject();
+      project && project->FileExist(file) && !project->mainSource().isEmpty())
+    file = project->AbsolutePath(project->mainSource());
+  file = storedPath(file);
+  // An open, unchanged document whose symbols are known needs no reading.
+  if (host_.mustRefresh(file) == false && store_.hasRecordsOf(file)) return file;
+  host_.setStatusText(kCollecting);
+  inBlockComment_ = false;
+  baseFolder_ = paths::folderOf(file);
+  typeNames_.clear();
+  readThisScan_.clear();
+  scanFile(file, false);
+  readThisScan_.clear();
+  host_.setStatusText(QString());
+  return file;
+}
+
+void SourceScanner::scanFile(const QString& file, bool include) {
+  // A file read once in this scan is taken from the store when met again:
+  // that ends include cycles.
+  if (include && (readThisScan_.contains(file) || (store_.hasRecordsOf(file) && !host_.mustRefresh(file).value_or(false)))) {
+    reuseFromStore(file);
+    return;
+  }
+  readThisScan_.insert(file);
+  store_.removeRecordsOf(file);
+  FileScan(*this, file).run();
+}
+
+// An include whose records are reused still makes its types known to the
+// files that include it.
+void SourceScanner::reuseFromStore(const QString& file) {
+  QSet<QString> visited;
+  addTypeNamesOf(file, visited);
+}
+
+void SourceScanner::addTypeNamesOf(const QString& file, QSet<QString>& visited) {
+  if (visited.contains(file)) return;
+  visited.insert(file);
+  for (const staticNode* record : store_.recordsOf(file)) {
+    if (record->varType == u"INCLUDE") addTypeNamesOf(record->Name, visited);
+    else if (record->varType == u"type" || record->varType == u"struct") typeNames_.insert(record->Name.toLower());
+  }
+}
+
+QString SourceScanner::resolveInclude(const QString& written) const {
+  const QString path = paths::toSlashes(written);
+  if (path.startsWith(u'/') || !paths::isAbsolute(path)) {
+    const QFileInfo named(QDir::cleanPath(path.startsWith(u'/') ? path : baseFolder_ + u'/' + path));
+    if (named.isFile()) return named.filePath();
+    // A folder is no source.
+    if (named.exists()) return {};
+  }
+  // Like the compiler on Linux, a path that names no file (typically a
+  // Windows drive path) is looked for by its file name in the main source's folder.
+  const QFileInfo byName(QDir::cleanPath(baseFolder_ + u'/' + paths::fileName(path)));
+  return byName.isFile() ? byName.filePath() : QString();
+}
+
+bool SourceScanner::IsInDeclarationSection(int lineIndex, const std::function<QString(int)>& lineAt) {
+  for (int i = lineIndex; i >= 0; --i) {
+    const QString line = sourceline::stripComments(sourceline::normalize(lineAt(i)), inBlockComment_);
+    QStringView rest = line;
+    while (!rest.isEmpty()) {
+      const QString low = tokenizer_.lastToken(rest).toString().toLower();
+      if (low == u"end" || low == u"begin" || low == u"program") return false;
+      if (low == u"process" || low == u"function") return i == lineIndex;
+      if (low == u"local" || low == u"private" || low == u"const" || low == u"global" || low == u"struct" ||
+          low == u"type")
+        return true;
+    }
+  }
+  return false;
+}
