@@ -20,14 +20,6 @@ constexpr int kLinesPerRecord = 9;
 // Far beyond any real program's cache (a 100,000-line game writes about 2 MB).
 constexpr qint64 kMaxCacheBytes = 256LL * 1024 * 1024;
 
-QStringList linesOf(const staticNode& record) {
-  return {record.father,  record.filename,
-          QString::number(record.Icon), record.Key,
-          QString::number(record.lineNum), record.Name,
-          record.parameters, record.varType,
-          record.varAmbient};
-}
-
 bool fitsOneLine(const QString& field) {
   return !field.contains(u'\r') && !field.contains(u'\n') && cp1252::decode(cp1252::encode(field)) == field;
 }
@@ -41,10 +33,16 @@ std::optional<qint16> wholeNumber(const QString& text) {
 
 }  // namespace
 
+QStringList recordLines(const staticNode& record) {
+  return {record.father,     record.filename,   QString::number(record.Icon),
+          record.Key,        QString::number(record.lineNum), record.Name,
+          record.parameters, record.varType,    record.varAmbient};
+}
+
 bool write(const QString& path, const SymbolStore& store) {
   QString text;
   for (int i = 0; i < store.count(); ++i) {
-    const QStringList lines = linesOf(store.at(i));
+    const QStringList lines = recordLines(store.at(i));
     if (!std::all_of(lines.begin(), lines.end(), fitsOneLine)) continue;
     for (const QString& line : lines) text += line + QLatin1String("\r\n");
   }

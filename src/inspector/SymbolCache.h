@@ -2,12 +2,18 @@
 
 #include <QString>
 
+#include <QStringList>
+
 class SymbolStore;
+struct staticNode;
 
 // The project's symbol cache: every record of the store, in store order, as
 // nine lines (father, filename, Icon, Key, lineNum, Name, parameters,
 // varType, varAmbient), Windows-1252 with CR LF line ends.
 namespace symbolcache {
+
+// The nine lines of one record, in file order.
+QStringList recordLines(const staticNode& record);
 
 // Replaces the file with the store's records. A record the format cannot
 // hold (a line break or a character outside the code page in a field) is
