@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 #include <optional>
 
@@ -23,6 +24,8 @@ class ScannerHost : public OpenDocumentTexts {
     return std::nullopt;
   }
   virtual const cProject* currentProject() const { return nullptr; }
+  // Whether an include may name this path: an existing file (not a folder).
+  virtual bool isSourceFile(const QString& path) const { return QFileInfo(path).isFile(); }
   // Text of the status bar's first panel.
   virtual void setStatusText(const QString& text) { (void)text; }
 };

@@ -327,15 +327,15 @@ void SourceScanner::addTypeNamesOf(const QString& file, QSet<QString>& visited) 
 QString SourceScanner::resolveInclude(const QString& written) const {
   const QString path = paths::toSlashes(written);
   if (path.startsWith(u'/') || !paths::isAbsolute(path)) {
-    const QFileInfo named(QDir::cleanPath(path.startsWith(u'/') ? path : baseFolder_ + u'/' + path));
-    if (named.isFile()) return named.filePath();
+    const QString named = QDir::cleanPath(path.startsWith(u'/') ? path : baseFolder_ + u'/' + path);
+    if (host_.isSourceFile(named)) return named;
     // A folder is no source.
-    if (named.exists()) return {};
+    if (QFileInfo::exists(named)) return {};
   }
   // Like the compiler on Linux, a path that names no file (typically a
   // Windows drive path) is looked for by its file name in the main source's folder.
-  const QFileInfo byName(QDir::cleanPath(baseFolder_ + u'/' + paths::fileName(path)));
-  return byName.isFile() ? byName.filePath() : QString();
+  const QString byName = QDir::cleanPath(baseFolder_ + u'/' + paths::fileName(path));
+  return host_.isSourceFile(byName) ? byName : QString();
 }
 
 bool SourceScanner::IsInDeclarationSection(int lineIndex, const std::function<QString(int)>& lineAt) {
