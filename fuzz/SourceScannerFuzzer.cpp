@@ -53,10 +53,8 @@ void checkStore(const SymbolStore& store, const QString& main) {
   InspectorTree::build(records);
   EditorWordLists::build({}, records);
 
-  const QString cache = folder->filePath(QStringLiteral("fuzz.cache"));
-  if (!symbolcache::write(cache, store)) std::abort();
   SymbolStore reread;
-  if (!symbolcache::read(cache, reread) || reread.count() > store.count()) std::abort();
+  if (!symbolcache::readBytes(symbolcache::toBytes(store), reread) || reread.count() > store.count()) std::abort();
   if (reread.count() == store.count())
     for (int i = 0; i < store.count(); ++i)
       if (!(reread.at(i) == store.at(i))) std::abort();

@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes to the symbol cache reader. A refused cache must
 // leave the store exactly as it was; an accepted one must write back to
 // bytes that read again to the same records.
-#include <QTemporaryDir>
 #include <cstdlib>
 
 #include "inspector/SymbolCache.h"
@@ -11,14 +10,8 @@ namespace {
 
 const staticNode kBefore{.filename = "/g/main.prg", .Name = "hero", .Key = "process|hero|/g/main.prg",
                          .varType = "process", .parameters = "x"};
-QTemporaryDir* folder = nullptr;
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  folder = new QTemporaryDir;
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SymbolStore store;
@@ -28,10 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (store.count() != 1 || !(store.at(0) == kBefore)) std::abort();
     return 0;
   }
-  const QString path = folder->filePath(QStringLiteral("fuzz.cache"));
-  if (!symbolcache::write(path, store)) std::abort();
   SymbolStore again;
-  if (!symbolcache::read(path, again) || again.count() != store.count()) std::abort();
+  if (!symbolcache::readBytes(symbolcache::toBytes(store), again) || again.count() != store.count()) std::abort();
   for (int i = 0; i < store.count(); ++i)
     if (!(again.at(i) == store.at(i))) std::abort();
   return 0;

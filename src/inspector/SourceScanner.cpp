@@ -50,11 +50,11 @@ class FileScan {
   enum class State { None, Variables, FunctionName, ProcessName, ImportName, MacroDefinition, Struct, Type };
 
   void handle(QStringView token);
-  void lookAheadForTypedFunction(QStringView token);
+  void lookAheadForTypedFunction(const QString& low);
   bool keyword(const QString& low);
   void plain(QStringView token, const QString& low);
   void declareRoutine(QStringView token, const QString& kind, qint16 icon);
-  void declareVariable(QStringView token);
+  void declareVariable(QStringView token, const QString& low);
   void skipUntil(const QString& text);
   void include();
   const staticNode* add(staticNode record);
@@ -99,14 +99,14 @@ void FileScan::handle(QStringView token) {
     else if (low == u"end") --depth_;
     return;
   }
-  lookAheadForTypedFunction(token);
+  lookAheadForTypedFunction(low);
   if (!keyword(low)) plain(token, low);
 }
 
 // "int name(" declares a function whose type word comes first.
-void FileScan::lookAheadForTypedFunction(QStringView token) {
+void FileScan::lookAheadForTypedFunction(const QString& low) {
   if (state_ != State::None && state_ != State::Variables) return;
-  if (!scanner_.IsUserType(token) && !scanner_.IsDataType(token)) return;
+  if (!scanner_.isTypeWord(low)) return;
   QStringView copy = rest_;
   scanner_.tokenizer_.nextToken(copy);
   if (scanner_.tokenizer_.nextToken(copy) == u"(") state_ = State::FunctionName;
@@ -224,7 +224,7 @@ void FileScan::plain(QStringView token, const QString& low) {
         state_ = State::None;
       break;
     case State::Variables:
-      declareVariable(token);
+      declareVariable(token, low);
       break;
     case State::None:
       break;
@@ -241,8 +241,8 @@ void FileScan::declareRoutine(QStringView token, const QString& kind, qint16 ico
   fatherKey_ = key;
 }
 
-void FileScan::declareVariable(QStringView token) {
-  if (scanner_.IsUserType(token) || scanner_.IsDataType(token) || scanner_.IsSymbolToken(token)) return;
+void FileScan::declareVariable(QStringView token, const QString& low) {
+  if (scanner_.isTypeWord(low) || scanner_.tokenizer_.isLowerSymbol(low)) return;
   const QString name = token.toString();
   const qint16 icon = iconOfAmbient(ambient_);
   add({.Name = name, .Icon = icon, .father = fatherKey_,

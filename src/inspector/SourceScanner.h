@@ -47,6 +47,7 @@ class SourceScanner {
   void reuseFromStore(const QString& file);
   void addTypeNamesOf(const QString& file, QSet<QString>& visited);
   QString resolveInclude(const QString& written) const;
+  bool isTypeWord(const QString& low) const { return typeNames_.contains(low) || dataTypes_.contains(low); }
 
   SymbolStore& store_;
   ScannerHost& host_;

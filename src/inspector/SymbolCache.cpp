@@ -39,15 +39,17 @@ QStringList recordLines(const staticNode& record) {
           record.parameters, record.varType,    record.varAmbient};
 }
 
-bool write(const QString& path, const SymbolStore& store) {
+QByteArray toBytes(const SymbolStore& store) {
   QString text;
   for (int i = 0; i < store.count(); ++i) {
     const QStringList lines = recordLines(store.at(i));
     if (!std::all_of(lines.begin(), lines.end(), fitsOneLine)) continue;
     for (const QString& line : lines) text += line + QLatin1String("\r\n");
   }
-  return writeFileAtomically(path, cp1252::encode(text));
+  return cp1252::encode(text);
 }
+
+bool write(const QString& path, const SymbolStore& store) { return writeFileAtomically(path, toBytes(store)); }
 
 bool readBytes(const QByteArray& bytes, SymbolStore& store) {
   if (bytes.size() > kMaxCacheBytes) return false;

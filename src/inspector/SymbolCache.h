@@ -15,6 +15,9 @@ namespace symbolcache {
 // The nine lines of one record, in file order.
 QStringList recordLines(const staticNode& record);
 
+// The file's bytes for the store's records (see write()).
+QByteArray toBytes(const SymbolStore& store);
+
 // Replaces the file with the store's records. A record the format cannot
 // hold (a line break or a character outside the code page in a field) is
 // left out: the next scan makes it again. False when the file could not be

@@ -24,7 +24,8 @@ class Tokenizer {
   QStringView lastToken(QStringView& text) const;
 
   // True when the token, in lower case, is one of the definition's symbols.
-  bool isSymbol(QStringView token) const { return symbolsLower_.contains(token.toString().toLower()); }
+  bool isSymbol(QStringView token) const { return isLowerSymbol(token.toString().toLower()); }
+  bool isLowerSymbol(const QString& low) const { return symbolsLower_.contains(low); }
 
  private:
   bool separatorStartsAt(QStringView text, qsizetype index) const;
