@@ -42,7 +42,7 @@ QStringList body(int f, int p, int length) {
   for (int i = 0; out.size() < length - 1; ++i) {
     switch (i % 6) {
       case 0: out << QStringLiteral("  if (x > %1) /* check */").arg(i); break;
-      case 1: out << QStringLiteral("    say(\"process %1 %2: begin end\"); // log").arg(f).arg(p); break;
+      case 1: out << QStringLiteral("    say(\"process %1 %2 ready\"); // log").arg(f).arg(p); break;
       case 2: out << "  end"; break;
       case 3: out << "  loop"; break;
       case 4: out << QStringLiteral("    x = x + %1; frame;").arg(i); break;

@@ -36,8 +36,9 @@ std::optional<int> declarationLine(const SymbolStore& store, const QString& key,
   reader.setFilename(record->filename);
   int matched = 0;
   while (reader.canRead()) {
-    const QString line = sourceline::normalize(reader.getLine());
-    QStringView rest = line;
+    const QString text = reader.getLine();
+    QString normalized;
+    QStringView rest = sourceline::normalize(text, normalized);
     while (!rest.isEmpty()) {
       const QString low = tokenizer.nextToken(rest).toString().toLower();
       if (low.trimmed().isEmpty()) continue;

@@ -11,14 +11,6 @@ bool becomesSpace(QChar c) {
   }
 }
 
-QStringView trimSpaces(QStringView text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin] == u' ') ++begin;
-  while (end > begin && text[end - 1] == u' ') --end;
-  return text.sliced(begin, end - begin);
-}
-
 // Removes every closed "/* ... */" pair from the line. An unclosed "/*" cuts
 // the line there and opens the comment. Each step searches only text it has
 // not searched before, so a line of thousands of comments stays linear: the
@@ -54,14 +46,27 @@ QString removeBlockComments(QStringView line, bool& inBlockComment, bool& justOp
 
 }  // namespace
 
-QString normalize(const QString& line) {
-  QString text = line;
-  for (QChar& c : text)
-    if (becomesSpace(c)) c = u' ';
-  return trimSpaces(text).toString();
+QStringView trimSpaces(QStringView text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin] == u' ') ++begin;
+  while (end > begin && text[end - 1] == u' ') --end;
+  return text.sliced(begin, end - begin);
 }
 
-QString stripComments(const QString& line, bool& inBlockComment) {
+QStringView normalize(const QString& line, QString& storage) {
+  qsizetype first = 0;
+  while (first < line.size() && !becomesSpace(line[first])) ++first;
+  if (first == line.size()) return trimSpaces(line);
+  storage = line;
+  for (qsizetype i = first; i < storage.size(); ++i)
+    if (becomesSpace(storage[i])) storage[i] = u' ';
+  return trimSpaces(storage);
+}
+
+QStringView stripComments(QStringView line, bool& inBlockComment, QString& storage) {
+  // Every marker holds a slash.
+  if (!inBlockComment && !line.contains(u'/')) return line;
   QStringView text = line;
   if (!inBlockComment) {
     const qsizetype comment = text.indexOf(u"//");
@@ -74,10 +79,11 @@ QString stripComments(const QString& line, bool& inBlockComment) {
       inBlockComment = false;
     }
   }
+  if (inBlockComment) return {};
+  if (!text.contains(u"/*")) return text;
   bool justOpened = false;
-  QString result = inBlockComment ? text.toString() : removeBlockComments(text, inBlockComment, justOpened);
-  if (!justOpened && inBlockComment) return {};
-  return result;
+  storage = removeBlockComments(text, inBlockComment, justOpened);
+  return storage;
 }
 
 }  // namespace sourceline

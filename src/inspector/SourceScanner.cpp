@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <optional>
 
 #include "base/Paths.h"
 #include "editor/LanguageDefinition.h"
@@ -14,10 +16,16 @@ namespace {
 
 const QString kCollecting = QStringLiteral("Collecting info about the project");
 
-// Words that open a nested block inside a body; "end" closes one.
-bool opensBlock(const QString& low) {
-  static const QSet<QString> words = {"if", "for", "case", "switch", "clone", "while", "loop", "from"};
-  return words.contains(low);
+// Inside a body only block words count: +1 for a word that opens a nested
+// block, -1 for "end", 0 for anything else. Bodies are most of a program, so
+// this looks at the token without copying it.
+int blockStep(QStringView token) {
+  static const QStringView opening[] = {u"if", u"for", u"case", u"switch", u"clone", u"while", u"loop", u"from"};
+  if (token.size() < 2 || token.size() > 6) return 0;
+  if (token.compare(u"end", Qt::CaseInsensitive) == 0) return -1;
+  for (QStringView word : opening)
+    if (token.compare(word, Qt::CaseInsensitive) == 0) return 1;
+  return 0;
 }
 
 bool isBlank(QStringView token) {
@@ -52,6 +60,7 @@ class FileScan {
   void handle(QStringView token);
   void lookAheadForTypedFunction(const QString& low);
   bool keyword(const QString& low);
+  void endBlock();
   void plain(QStringView token, const QString& low);
   void declareRoutine(QStringView token, const QString& kind, qint16 icon);
   void declareVariable(QStringView token, const QString& low);
@@ -68,7 +77,8 @@ class FileScan {
   int depth_ = 0;
   QString skipUntil_;
   int lineCounter_ = 0;
-  QString line_;
+  QString normalized_;
+  QString stripped_;
   QStringView rest_;
   ParenthesisFinder* parentheses_ = nullptr;
 };
@@ -79,9 +89,10 @@ void FileScan::run() {
   while (reader.canRead()) {
     const QString raw = reader.getLine();
     ++lineCounter_;
-    line_ = sourceline::stripComments(sourceline::normalize(raw), scanner_.inBlockComment_);
-    rest_ = line_;
-    ParenthesisFinder parentheses(line_);
+    const QStringView line = sourceline::stripComments(sourceline::normalize(raw, normalized_),
+                                                       scanner_.inBlockComment_, stripped_);
+    rest_ = sourceline::trimSpaces(line);
+    ParenthesisFinder parentheses(rest_);
     parentheses_ = &parentheses;
     while (!rest_.isEmpty()) {
       const QStringView token = scanner_.tokenizer_.nextToken(rest_);
@@ -93,12 +104,11 @@ void FileScan::run() {
 }
 
 void FileScan::handle(QStringView token) {
-  const QString low = token.toString().toLower();
   if (depth_ > 0) {
-    if (opensBlock(low)) ++depth_;
-    else if (low == u"end") --depth_;
+    depth_ += blockStep(token);
     return;
   }
+  const QString low = token.toString().toLower();
   lookAheadForTypedFunction(low);
   if (!keyword(low)) plain(token, low);
 }
@@ -112,63 +122,85 @@ void FileScan::lookAheadForTypedFunction(const QString& low) {
   if (scanner_.tokenizer_.nextToken(copy) == u"(") state_ = State::FunctionName;
 }
 
+namespace {
+
+enum class Keyword { Include, Import, Process, Function, TopSection, Private, End, Define, If, Struct, Type, Begin,
+                     Quote, Equals, Bracket };
+
+std::optional<Keyword> keywordOf(const QString& low) {
+  static const QHash<QString, Keyword> keywords = {
+      {"include", Keyword::Include}, {"import", Keyword::Import},      {"process", Keyword::Process},
+      {"function", Keyword::Function}, {"const", Keyword::TopSection}, {"global", Keyword::TopSection},
+      {"local", Keyword::TopSection}, {"private", Keyword::Private},    {"end", Keyword::End},
+      {"#define", Keyword::Define},   {"#if", Keyword::If},            {"struct", Keyword::Struct},
+      {"type", Keyword::Type},        {"begin", Keyword::Begin},       {"\"", Keyword::Quote},
+      {"=", Keyword::Equals},         {"[", Keyword::Bracket}};
+  const auto found = keywords.constFind(low);
+  if (found == keywords.constEnd()) return std::nullopt;
+  return *found;
+}
+
+}  // namespace
+
 bool FileScan::keyword(const QString& low) {
-  auto section = [&](const QString& ambient, bool topLevel) {
-    state_ = State::Variables;
-    ambient_ = ambient;
-    if (topLevel) fatherKey_.clear();
-  };
-  if (low == u"include") {
-    include();
-    state_ = State::None;
-  } else if (low == u"import") {
-    state_ = State::ImportName;
-  } else if (low == u"process") {
-    state_ = State::ProcessName;
-  } else if (low == u"function") {
-    state_ = State::FunctionName;
-  } else if (low == u"const" || low == u"global" || low == u"local") {
-    section(low, true);
-  } else if (low == u"private") {
-    // Private variables belong to the process or function declared last.
-    section(low, false);
-  } else if (low == u"end") {
-    if (ambient_ == u"struct") {
-      state_ = State::Variables;
-      // A struct's key starts with the section it was declared in.
-      const qsizetype bar = fatherKey_.indexOf(u'|');
-      if (bar >= 0) ambient_ = fatherKey_.left(bar);
-      fatherKey_ = savedFatherKey_;
-    } else {
+  const std::optional<Keyword> word = keywordOf(low);
+  if (!word) return false;
+  switch (*word) {
+    case Keyword::Include:
+      include();
       state_ = State::None;
-      ambient_.clear();
+      break;
+    case Keyword::Import: state_ = State::ImportName; break;
+    case Keyword::Process: state_ = State::ProcessName; break;
+    case Keyword::Function: state_ = State::FunctionName; break;
+    case Keyword::TopSection:
+      state_ = State::Variables;
+      ambient_ = low;
       fatherKey_.clear();
-    }
-  } else if (low == u"#define") {
-    state_ = State::MacroDefinition;
-  } else if (low == u"#if") {
-    state_ = State::None;
-  } else if (low == u"struct") {
-    state_ = State::Struct;
-    depth_ = 0;
-  } else if (low == u"type") {
-    state_ = State::Type;
-    ambient_ = QStringLiteral("type");
-  } else if (low == u"begin") {
-    state_ = State::None;
-    depth_ = 1;
-  } else if (low == u"\"") {
-    // The closing quote of a skipped string ends the skip.
-    if (skipUntil_ == u"\"") skipUntil_.clear();
-    else skipUntil(low);
-  } else if (low == u"=") {
-    skipUntil(QStringLiteral(";"));
-  } else if (low == u"[") {
-    skipUntil(QStringLiteral("]"));
-  } else {
-    return false;
+      break;
+    case Keyword::Private:
+      // Private variables belong to the process or function declared last.
+      state_ = State::Variables;
+      ambient_ = low;
+      break;
+    case Keyword::End: endBlock(); break;
+    case Keyword::Define: state_ = State::MacroDefinition; break;
+    case Keyword::If: state_ = State::None; break;
+    case Keyword::Struct:
+      state_ = State::Struct;
+      depth_ = 0;
+      break;
+    case Keyword::Type:
+      state_ = State::Type;
+      ambient_ = QStringLiteral("type");
+      break;
+    case Keyword::Begin:
+      state_ = State::None;
+      depth_ = 1;
+      break;
+    case Keyword::Quote:
+      // The closing quote of a skipped string ends the skip.
+      if (skipUntil_ == u"\"") skipUntil_.clear();
+      else skipUntil(low);
+      break;
+    case Keyword::Equals: skipUntil(QStringLiteral(";")); break;
+    case Keyword::Bracket: skipUntil(QStringLiteral("]")); break;
   }
   return true;
+}
+
+void FileScan::endBlock() {
+  if (ambient_ == u"struct") {
+    state_ = State::Variables;
+    // A struct's key starts with the section it was declared in.
+    const qsizetype bar = fatherKey_.indexOf(u'|');
+    if (bar >= 0) ambient_ = fatherKey_.left(bar);
+    fatherKey_ = savedFatherKey_;
+  } else {
+    state_ = State::None;
+    ambient_.clear();
+    fatherKey_.clear();
+  }
 }
 
 // Initial values and array sizes hold no names.
@@ -257,7 +289,7 @@ void FileScan::include() {
   const QString written = named ? rest_.sliced(first + 1, last - first - 1).toString() : QString();
   // What follows the statement on the same line is read as usual.
   const qsizetype semicolon = rest_.indexOf(u';');
-  if (semicolon >= 0) rest_ = trimSpaces(rest_.sliced(semicolon + 1));
+  if (semicolon >= 0) rest_ = sourceline::trimSpaces(rest_.sliced(semicolon + 1));
   if (!named) return;
   const QString path = scanner_.resolveInclude(written);
   if (path.isEmpty()) return;
@@ -340,8 +372,10 @@ QString SourceScanner::resolveInclude(const QString& written) const {
 
 bool SourceScanner::IsInDeclarationSection(int lineIndex, const std::function<QString(int)>& lineAt) {
   for (int i = lineIndex; i >= 0; --i) {
-    const QString line = sourceline::stripComments(sourceline::normalize(lineAt(i)), inBlockComment_);
-    QStringView rest = line;
+    const QString text = lineAt(i);
+    QString normalized;
+    QString stripped;
+    QStringView rest = sourceline::stripComments(sourceline::normalize(text, normalized), inBlockComment_, stripped);
     while (!rest.isEmpty()) {
       const QString low = tokenizer_.lastToken(rest).toString().toLower();
       if (low == u"end" || low == u"begin" || low == u"program") return false;

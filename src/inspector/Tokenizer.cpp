@@ -1,5 +1,7 @@
 #include "inspector/Tokenizer.h"
 
+#include "inspector/SourceLine.h"
+
 Tokenizer::Tokenizer(const QStringList& symbols) {
   QStringList separators = symbols;
   separators.append(QStringLiteral(" "));
@@ -8,31 +10,35 @@ Tokenizer::Tokenizer(const QStringList& symbols) {
     if (separator.isEmpty()) continue;
     symbolsLower_.insert(separator.toLower());
     const QChar first = separator.front();
-    if (first.unicode() < 128 && separator.size() == 1) asciiStarts_[first.unicode()] = true;
-    else startingWith_[first].append(separator);
+    const bool ascii = first.unicode() < 128;
+    if (ascii && separator.size() == 1) {
+      asciiStart_[first.unicode()] = kSeparator;
+      continue;
+    }
+    longerStartingWith_[first].append(separator);
+    if (!ascii) nonAsciiStarts_ = true;
+    else if (asciiStart_[first.unicode()] == kNone) asciiStart_[first.unicode()] = kLonger;
   }
   symbolsLower_.remove(QStringLiteral(" "));
 }
 
 bool Tokenizer::separatorStartsAt(QStringView text, qsizetype index) const {
   const QChar c = text[index];
-  if (c.unicode() < 128 && asciiStarts_[c.unicode()]) return true;
-  const auto longer = startingWith_.constFind(c);
-  if (longer == startingWith_.constEnd()) return false;
+  if (c.unicode() < 128) {
+    if (asciiStart_[c.unicode()] != kLonger) return asciiStart_[c.unicode()] == kSeparator;
+  } else if (!nonAsciiStarts_) {
+    return false;
+  }
+  const auto longer = longerStartingWith_.constFind(c);
+  if (longer == longerStartingWith_.constEnd()) return false;
   for (const QString& separator : *longer)
     if (text.sliced(index).startsWith(separator)) return true;
   return false;
 }
 
-QStringView trimSpaces(QStringView text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin] == u' ') ++begin;
-  while (end > begin && text[end - 1] == u' ') --end;
-  return text.sliced(begin, end - begin);
-}
-
 namespace {
+
+using sourceline::trimSpaces;
 
 QStringView withoutTab(QStringView token) {
   if (token.startsWith(u'\t')) return token.sliced(1);

@@ -30,8 +30,12 @@ class Tokenizer {
  private:
   bool separatorStartsAt(QStringView text, qsizetype index) const;
 
-  std::array<bool, 128> asciiStarts_{};
-  QHash<QChar, QList<QString>> startingWith_;
+  // For ASCII characters: kSeparator when the character alone is one,
+  // kLonger when only longer separators start with it.
+  enum Start : quint8 { kNone, kSeparator, kLonger };
+  std::array<Start, 128> asciiStart_{};
+  QHash<QChar, QList<QString>> longerStartingWith_;
+  bool nonAsciiStarts_ = false;
   QSet<QString> symbolsLower_;
 };
 
@@ -54,6 +58,3 @@ class ParenthesisFinder {
   Memo open_;
   Memo close_;
 };
-
-// Spaces trimmed at both ends.
-QStringView trimSpaces(QStringView text);
