@@ -21,7 +21,7 @@ const QString kCollecting = QStringLiteral("Collecting info about the project");
 // this looks at the token without copying it.
 int blockStep(QStringView token) {
   static const QStringView opening[] = {u"if", u"for", u"case", u"switch", u"clone", u"while", u"loop", u"from"};
-  if (token.size() < 2 || token.size() > 6) return 0;
+  if (token.size() < 2 || token.size() > 6 || !QStringView(u"cefilsw").contains(token.front().toLower())) return 0;
   if (token.compare(u"end", Qt::CaseInsensitive) == 0) return -1;
   for (QStringView word : opening)
     if (token.compare(word, Qt::CaseInsensitive) == 0) return 1;
@@ -44,7 +44,30 @@ qint16 iconOfAmbient(const QString& ambient) {
 
 // Keys are their parts joined by bars; nothing splits them again except the
 // struct's "end", which reads the section before the first bar.
-QString joinKey(std::initializer_list<QString> parts) { return QStringList(parts).join(u'|'); }
+QString joinKey(std::initializer_list<QStringView> parts) {
+  qsizetype length = static_cast<qsizetype>(parts.size());
+  for (QStringView part : parts) length += part.size();
+  QString key;
+  key.reserve(length);
+  bool first = true;
+  for (QStringView part : parts) {
+    if (!first) key += u'|';
+    key += part;
+    first = false;
+  }
+  return key;
+}
+
+// The token in lower case, in a buffer that is reused from token to token.
+const QString& lowerInto(QStringView token, QString& buffer) {
+  buffer.resize(token.size());
+  QChar* out = buffer.data();
+  for (QChar c : token) {
+    const char16_t u = c.unicode();
+    *out++ = u >= u'A' && u <= u'Z' ? QChar(u + (u'a' - u'A')) : (u < 128 ? c : c.toLower());
+  }
+  return buffer;
+}
 
 }  // namespace
 
@@ -77,6 +100,7 @@ class FileScan {
   int depth_ = 0;
   QString skipUntil_;
   int lineCounter_ = 0;
+  QString lowBuffer_;
   QString normalized_;
   QString stripped_;
   QStringView rest_;
@@ -108,7 +132,7 @@ void FileScan::handle(QStringView token) {
     depth_ += blockStep(token);
     return;
   }
-  const QString low = token.toString().toLower();
+  const QString& low = lowerInto(token, lowBuffer_);
   lookAheadForTypedFunction(low);
   if (!keyword(low)) plain(token, low);
 }

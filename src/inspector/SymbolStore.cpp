@@ -3,13 +3,14 @@
 #include <algorithm>
 
 const staticNode* SymbolStore::add(staticNode record) {
-  const QString folded = record.Key.toLower();
-  if (keyIndex_.contains(folded)) return nullptr;
+  // One look-up both finds a taken key and makes the new entry.
+  const qsizetype before = keyIndex_.size();
+  const staticNode*& slot = keyIndex_[record.Key.toLower()];
+  if (keyIndex_.size() == before) return nullptr;
   records_.push_back(std::make_unique<staticNode>(std::move(record)));
-  const staticNode* added = records_.back().get();
-  keyIndex_.insert(folded, added);
-  byFile_[added->filename].append(added);
-  return added;
+  slot = records_.back().get();
+  byFile_[slot->filename].append(slot);
+  return slot;
 }
 
 const staticNode* SymbolStore::byKey(const QString& key) const { return keyIndex_.value(key.toLower()); }
