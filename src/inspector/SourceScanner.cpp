@@ -242,13 +242,13 @@ void FileScan::plain(QStringView token, const QString& low) {
     if (token == skipUntil_) skipUntil_.clear();
     return;
   }
-  const QString name = token.toString();
   switch (state_) {
     case State::MacroDefinition:
       scanner_.typeNames_.insert(low);
       state_ = State::None;
       break;
     case State::Type: {
+      const QString name = token.toString();
       const QString key = joinKey({QStringLiteral("type"), name, file_});
       if (!add({.Name = name, .Icon = InspectorIcon::kTypeOrStruct, .Key = key, .varType = QStringLiteral("type")}))
         return;
@@ -258,6 +258,7 @@ void FileScan::plain(QStringView token, const QString& low) {
       break;
     }
     case State::Struct: {
+      const QString name = token.toString();
       savedFatherKey_ = fatherKey_;
       const QString key = joinKey({ambient_, name, fatherKey_, file_});
       if (!add({.Name = name, .Icon = InspectorIcon::kTypeOrStruct, .father = fatherKey_, .Key = key,
@@ -274,11 +275,13 @@ void FileScan::plain(QStringView token, const QString& low) {
     case State::ProcessName:
       declareRoutine(token, QStringLiteral("process"), InspectorIcon::kProcess);
       break;
-    case State::ImportName:
+    case State::ImportName: {
+      const QString name = token.toString();
       if (add({.Name = name, .Icon = InspectorIcon::kImport, .Key = joinKey({QStringLiteral("import"), name, file_}),
                .varType = QStringLiteral("import")}))
         state_ = State::None;
       break;
+    }
     case State::Variables:
       declareVariable(token, low);
       break;
