@@ -24,7 +24,7 @@ QStringList declarations(int f) {
   out << "const";
   for (int i = 0; i < 5; ++i) out << QStringLiteral("  MAX_%1_%2 = %3; // limit").arg(f).arg(i).arg(i * 10);
   out << "end" << "global";
-  for (int i = 0; i < 4; ++i) out << QStringLiteral("  int score_%1_%2 = 0, lives_%1_%2;").arg(f).arg(i);
+  for (int i = 0; i < 8; ++i) out << QStringLiteral("  int score_%1_%2 = 0, lives_%1_%2;").arg(f).arg(i);
   out << QStringLiteral("  string title_%1 = \"Level; end of the road\";").arg(f);
   out << QStringLiteral("  byte map_%1[64]; /* tiles */").arg(f);
   out << "end" << "local";
@@ -56,14 +56,16 @@ QStringList body(int f, int p, int length) {
 QString sourceOf(int f, int fileCount, int linesPerFile) {
   QStringList out = includesOf(f, fileCount);
   out << declarations(f);
-  const int routines = 8 + 3 + 1;
+  constexpr int kProcesses = 10;
+  constexpr int kFunctions = 3;
+  const int routines = kProcesses + kFunctions + 1;
   const int bodyLength = qMax(4, (linesPerFile - static_cast<int>(out.size())) / routines - 4);
-  for (int p = 0; p < 8; ++p) {
+  for (int p = 0; p < kProcesses; ++p) {
     out << QStringLiteral("process actor_%1_%2(int x, int y, string label)").arg(f).arg(p) << "private";
     out << QStringLiteral("  int speed_%1 = 2, hits_%1;").arg(p) << QStringLiteral("  enemy_%1 target;").arg(f);
     out << body(f, p, bodyLength);
   }
-  for (int p = 0; p < 3; ++p) {
+  for (int p = 0; p < kFunctions; ++p) {
     out << QStringLiteral("function int calc_%1_%2(int a, int b)").arg(f).arg(p);
     out << body(f, p, bodyLength);
   }

@@ -5,6 +5,7 @@ namespace sourceline {
 namespace {
 
 bool becomesSpace(QChar c) {
+  if (c.unicode() >= 0x20) return false;
   switch (c.unicode()) {
     case u'\t': case u'\r': case u'\n': case 0x00: case 0x08: case 0x0B: case 0x0C: return true;
     default: return false;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <optional>
+#include <string_view>
 
 #include "base/Paths.h"
 #include "editor/LanguageDefinition.h"
@@ -20,11 +21,18 @@ const QString kCollecting = QStringLiteral("Collecting info about the project");
 // block, -1 for "end", 0 for anything else. Bodies are most of a program, so
 // this looks at the token without copying it.
 int blockStep(QStringView token) {
-  static const QStringView opening[] = {u"if", u"for", u"case", u"switch", u"clone", u"while", u"loop", u"from"};
-  if (token.size() < 2 || token.size() > 6 || !QStringView(u"cefilsw").contains(token.front().toLower())) return 0;
-  if (token.compare(u"end", Qt::CaseInsensitive) == 0) return -1;
-  for (QStringView word : opening)
-    if (token.compare(word, Qt::CaseInsensitive) == 0) return 1;
+  if (token.size() < 2 || token.size() > 6) return 0;
+  char16_t low[6];
+  for (qsizetype i = 0; i < token.size(); ++i) {
+    const char16_t c = token[i].unicode();
+    if (c >= 128) return 0;
+    low[i] = c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
+  }
+  const std::u16string_view word(low, static_cast<std::size_t>(token.size()));
+  if (word == u"end") return -1;
+  static constexpr std::u16string_view opening[] = {u"if", u"for", u"case", u"switch", u"clone", u"while", u"loop", u"from"};
+  for (std::u16string_view each : opening)
+    if (word == each) return 1;
   return 0;
 }
 
