@@ -3,6 +3,7 @@
 #include "commands/CompileCommand.h"
 #include "commands/MapCommand.h"
 #include "commands/ProjectCommand.h"
+#include "commands/ScanCommand.h"
 
 // Each subsystem adds its command here, one line each.
 std::vector<std::unique_ptr<CliCommand>> allCliCommands() {
@@ -10,5 +11,6 @@ std::vector<std::unique_ptr<CliCommand>> allCliCommands() {
   commands.push_back(makeProjectCommand());
   commands.push_back(makeCompileCommand());
   commands.push_back(makeMapCommand());
+  commands.push_back(makeScanCommand());
   return commands;
 }
