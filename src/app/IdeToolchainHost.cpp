@@ -32,6 +32,7 @@ IdeToolchainHost::IdeToolchainHost(AppContext& app, QMainWindow& window, Workspa
   window_.statusBar()->addPermanentWidget(busy_);
   busy_->setBusy(false);
   connect(busy_, &CompilerBusyIndicator::stopRequested, &driver_, &CompileDriver::stop);
+  // The panel that has news comes to the front.
   followOutputFile(*this, OutputFollower::Stream::StandardOutput, debugPanel_);
   followOutputFile(*this, OutputFollower::Stream::StandardError, errorsPanel_);
 }

@@ -57,6 +57,7 @@ MsgResult closedAnswer(MsgButtons buttons) {
 
 void prepare(QFileDialog& dialog, const FileDialogRequest& request) {
   if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setNameFilter(qtFileDialogFilter(request.filter));
   const QString selected = qtFileDialogFilterAt(request.filter, request.filterIndex);
   if (!selected.isEmpty()) dialog.selectNameFilter(selected);

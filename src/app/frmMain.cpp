@@ -84,6 +84,9 @@ void frmMain::setupDocumentTabs() {
   connect(workspace_, &Workspace::tabMenuRequested, this,
           [this](const QPoint& globalPos) { showDocumentTabMenu(*workspace_, globalPos); });
   toolchain_ = new IdeToolchainHost(app_, *this, *workspace_);
+  connect(&toolchain_->driver(), &CompileDriver::compilerFinished, this, [this] { showPanel(QStringLiteral("fOutput")); });
+  connect(&toolchain_->driver(), &CompileDriver::interpreterStarted, this,
+          [this] { showPanel(QStringLiteral("fDebug")); });
   connect(toolchain_, &IdeToolchainHost::compilerBusyChanged, this, [this](bool busy) {
     if (!menu_) return;
     for (const char* key : {cmd::mnuExecuteRun, cmd::mnuExecuteRunThis, cmd::mnuExecuteCompile})
