@@ -48,10 +48,12 @@ QString cProject::AbsolutePath(const QString& path) const { return projectpaths:
 bool cProject::FileExist(const QString& sFile) const {
   // Both sides in their stored form, so "src/a.prg", "src\a.prg" and the
   // absolute path name the same entry.
-  const QString entry = makePathRelative(AbsolutePath(sFile));
-  for (const QString& each : files_)
-    if (each == entry) return true;
-  return false;
+  return storedEntries_.contains(makePathRelative(AbsolutePath(sFile)));
+}
+
+void cProject::ClearFiles() {
+  files_.clear();
+  storedEntries_.clear();
 }
 
 void cProject::showError(const QString& text) const { ui_->message(text, MsgIcon::Critical, MsgButtons::Ok); }
@@ -102,13 +104,19 @@ bool cProject::AddFile(const QString& file, bool askForNonLocalFiles) {
     showAddFileError(kKeyAlreadyUsed, QStringLiteral("This key is already associated with an element of this collection"));
     return false;
   }
+  storedEntries_.insert(entry);
   return true;
 }
 
 bool cProject::RemoveFile(const QString& sFileName) {
-  if (FileExist(makePathRelative(sFileName)) &&
-      files_.removeKey(AbsolutePath(makePathRelative(sFileName))))
+  const QString entry = makePathRelative(sFileName);
+  const QString key = AbsolutePath(entry);
+  const QString* stored = FileExist(entry) ? files_.byKey(key) : nullptr;
+  if (stored) {
+    storedEntries_.remove(*stored);
+    files_.removeKey(key);
     return true;
+  }
   ui_->message(QStringLiteral("This file cannot be deleted from the project"), MsgIcon::None, MsgButtons::Ok);
   return false;
 }

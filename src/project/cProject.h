@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include "base/KeyedCollection.h"
@@ -67,7 +68,7 @@ class cProject {
   bool RemoveFile(const QString& sFileName);
   // Whether the file (absolute or project path) is in the project.
   bool FileExist(const QString& sFile) const;
-  void ClearFiles() { files_.clear(); }
+  void ClearFiles();
 
   // False when a category of that name (letter case ignored) exists.
   bool AddCategory(const QString& sCatName, const QString& sExtensions);
@@ -115,5 +116,8 @@ class cProject {
   bool useOtherFenix_ = false;
   QString compilerArguments_;
   KeyedCollection<QString> files_{Qt::CaseSensitive};
+  // The stored forms of files_, so that the duplicate check on adding is a
+  // lookup and loading a big project stays linear.
+  QSet<QString> storedEntries_;
   KeyedCollection<cCatViewFolder> categories_;
 };
