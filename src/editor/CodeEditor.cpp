@@ -7,6 +7,7 @@
 #include <QMetaMethod>
 #include <QMimeData>
 
+#include "editor/CodeEditorAccessible.h"
 #include "editor/FenixLexer.h"
 #include "editor/FindReplaceDialog.h"
 #include "editor/GoToLineDialog.h"
@@ -26,6 +27,7 @@ const QColor kHighlightColour(254, 251, 243);
 }  // namespace
 
 CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
+  installCodeEditorAccessibleFactory();
   setUtf8(true);
   setUpAppearance();
   setUpMarkers();
