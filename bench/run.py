@@ -47,7 +47,8 @@ def first_paint(build, program, runs):
 
 def google_benchmark(binary, runs, extra=()):
     out = subprocess.run([binary, f"--benchmark_repetitions={runs}", "--benchmark_report_aggregates_only=true",
-                          "--benchmark_format=json", *extra], stdout=subprocess.PIPE, check=True, text=True)
+                          "--benchmark_format=json", *extra], stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, check=True, text=True)
     result = {}
     for b in json.loads(out.stdout)["benchmarks"]:
         if b.get("aggregate_name") == "median":
