@@ -112,14 +112,19 @@ def main():
     if args.instructions:
         print("\nInstructions (callgrind, millions per step)")
         counts = {}
-        for name, times in [("key_at_top", 20), ("key_at_end", 20), ("ctrl_end_after_edit", 3)]:
+        for name, times in [("open_100k_lines", 2), ("key_at_top", 20), ("key_at_end", 20),
+                            ("ctrl_end_after_edit", 3), ("ctrl_end_settled", 3)]:
             for kind in ("corvane", "bare_cpp", "bare"):
-                counts[f"{name}/{kind}"] = instructions(editor, f"{name}/{kind}", times) / 1e6
+                if name != "ctrl_end_settled" or kind != "bare":
+                    counts[f"{name}/{kind}"] = instructions(editor, f"{name}/{kind}", times) / 1e6
+        row("open: corvane vs bare QScintilla", counts["open_100k_lines/corvane"], counts["open_100k_lines/bare"], "M", 1.2)
         row("key at end vs key at top (corvane)", counts["key_at_end/corvane"], counts["key_at_top/corvane"], "M", 1.2)
         row("key at top: corvane vs bare + C++ lexer", counts["key_at_top/corvane"], counts["key_at_top/bare_cpp"], "M")
         row("key at end: corvane vs bare + C++ lexer", counts["key_at_end/corvane"], counts["key_at_end/bare_cpp"], "M")
         row("Ctrl+End after edit: corvane vs bare", counts["ctrl_end_after_edit/corvane"],
             counts["ctrl_end_after_edit/bare"], "M", 2)
+        row("Ctrl+End, colours settled vs bare", counts["ctrl_end_settled/corvane"],
+            counts["ctrl_end_after_edit/bare"], "M")
         row("Ctrl+End after edit: bare + C++ lexer", counts["ctrl_end_after_edit/bare_cpp"],
             counts["ctrl_end_after_edit/bare"], "M")
 
