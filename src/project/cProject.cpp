@@ -46,14 +46,23 @@ QString cProject::makePathRelative(const QString& sFileName) const {
 QString cProject::AbsolutePath(const QString& path) const { return projectpaths::absolute(projectFolder(), path); }
 
 bool cProject::FileExist(const QString& sFile) const {
-  // Both sides in their stored form, so "src/a.prg", "src\a.prg" and the
-  // absolute path name the same entry.
-  return storedEntries_.contains(makePathRelative(AbsolutePath(sFile)));
+  // Both sides as absolute paths, so "src/a.prg", "src\a.prg", "..\p\src\a.prg"
+  // and the absolute path name the same entry; letters count. Entries are
+  // keyed by their absolute path, so this is a hash lookup: loading a big
+  // project stays linear.
+  return files_.containsKey(AbsolutePath(sFile));
 }
 
-void cProject::ClearFiles() {
-  files_.clear();
-  storedEntries_.clear();
+bool cProject::reportIfListed(const QString& entry) const {
+  if (!FileExist(entry)) return false;
+  ui_->message(QStringLiteral("This file is already in the project!"), MsgIcon::Warning, MsgButtons::Ok);
+  return true;
+}
+
+bool cProject::appendEntry(const QString& entry) {
+  if (files_.add(AbsolutePath(entry), entry)) return true;
+  showAddFileError(kKeyAlreadyUsed, QStringLiteral("This key is already associated with an element of this collection"));
+  return false;
 }
 
 void cProject::showError(const QString& text) const { ui_->message(text, MsgIcon::Critical, MsgButtons::Ok); }
@@ -86,10 +95,7 @@ bool cProject::copyIntoProjectFolder(const QString& file, QString* copy) {
 
 bool cProject::AddFile(const QString& file, bool askForNonLocalFiles) {
   QString entry = makePathRelative(file);
-  if (FileExist(entry)) {
-    ui_->message(QStringLiteral("This file is already in the project!"), MsgIcon::Warning, MsgButtons::Ok);
-    return false;
-  }
+  if (reportIfListed(entry)) return false;
   if (projectpaths::isStoredAbsolute(entry) && askForNonLocalFiles) {
     const MsgResult answer =
         ui_->message(copyOfferText(projectFolder() + '/'), MsgIcon::Question, MsgButtons::YesNoCancel);
@@ -100,23 +106,13 @@ bool cProject::AddFile(const QString& file, bool askForNonLocalFiles) {
       entry = makePathRelative(copy);
     }
   }
-  if (!files_.add(AbsolutePath(entry), entry)) {
-    showAddFileError(kKeyAlreadyUsed, QStringLiteral("This key is already associated with an element of this collection"));
-    return false;
-  }
-  storedEntries_.insert(entry);
-  return true;
+  return appendEntry(entry);
 }
 
 bool cProject::RemoveFile(const QString& sFileName) {
-  const QString entry = makePathRelative(sFileName);
-  const QString key = AbsolutePath(entry);
-  const QString* stored = FileExist(entry) ? files_.byKey(key) : nullptr;
-  if (stored) {
-    storedEntries_.remove(*stored);
-    files_.removeKey(key);
+  if (FileExist(makePathRelative(sFileName)) &&
+      files_.removeKey(AbsolutePath(makePathRelative(sFileName))))
     return true;
-  }
   ui_->message(QStringLiteral("This file cannot be deleted from the project"), MsgIcon::None, MsgButtons::Ok);
   return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
+#include <optional>
 
 #include "base/KeyedCollection.h"
 #include "base/UserInterface.h"
@@ -68,7 +68,7 @@ class cProject {
   bool RemoveFile(const QString& sFileName);
   // Whether the file (absolute or project path) is in the project.
   bool FileExist(const QString& sFile) const;
-  void ClearFiles();
+  void ClearFiles() { files_.clear(); }
 
   // False when a category of that name (letter case ignored) exists.
   bool AddCategory(const QString& sCatName, const QString& sExtensions);
@@ -100,6 +100,9 @@ class cProject {
   bool WriteProjectFile();
   void apply(ProjectFileData& data);
   void applyFiles(const QStringList& storedPaths);
+  std::optional<QString> entryOnDisk(const QString& stored) const;
+  bool reportIfListed(const QString& entry) const;
+  bool appendEntry(const QString& entry);
   QString readDefaultDeveloper() const;
   void showError(const QString& text) const;
   void showFileError(const QString& reason) const;
@@ -116,8 +119,5 @@ class cProject {
   bool useOtherFenix_ = false;
   QString compilerArguments_;
   KeyedCollection<QString> files_{Qt::CaseSensitive};
-  // The stored forms of files_, so that the duplicate check on adding is a
-  // lookup and loading a big project stays linear.
-  QSet<QString> storedEntries_;
   KeyedCollection<cCatViewFolder> categories_;
 };

@@ -1,8 +1,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 
 #include "IdeFixture.h"
+#include "app/DockingHost.h"
 #include "app/IdeToolchainHost.h"
 #include "app/MainMenu.h"
 #include "editor/cReadFile.h"
@@ -74,6 +76,27 @@ TEST_F(CompileTest, RunningTheGameShowsWhatItSaysInTheDebugPanel) {
   EXPECT_TRUE(waitFor([&] { return window->toolchain().errorsPanel()->text().contains("Division por cero"); }));
   EXPECT_EQ(window->toolchain().compilePanel()->text().trimmed(), "compiled");
   EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+TEST_F(CompileTest, CompilingBringsTheCompilePanelToTheFrontAndRunningTheDebugPanel) {
+  open(writeFile("main.prg", "program main;\n"));
+  writeCompiler("echo compiled\nfor a; do last=$a; done\nprintf dcb > \"${last%.*}.dcb\"");
+  writeProgram("fxi", "echo ran");
+  auto inFront = [&](const char* key) {
+    QDockWidget* panel = window->docking().panel(key);
+    return panel->isVisible() && !panel->visibleRegion().isEmpty();
+  };
+  window->showPanel("fErrors");
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(inFront("fErrors"));
+  window->runCommand("mnuExecuteCompile");
+  waitForCompiler();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(inFront("fOutput"));
+  EXPECT_FALSE(inFront("fErrors"));
+  window->runCommand("mnuExecuteRun");
+  EXPECT_TRUE(waitFor([&] { return inFront("fDebug"); }));
+  EXPECT_FALSE(inFront("fOutput"));
 }
 
 TEST_F(CompileTest, LineReaderSeesUnsavedTextOfOpenDocuments) {
