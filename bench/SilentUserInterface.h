@@ -11,4 +11,7 @@ class SilentUserInterface : public UserInterface {
   QStringList chooseOpenFiles(const FileDialogRequest&) override { return {}; }
   QString chooseSaveFile(const FileDialogRequest&) override { return {}; }
   QString chooseFolder(const QString&, const QString&) override { return {}; }
+  int choose(const QString&, const QStringList&, int cancelButton, MsgIcon, const QString&) override {
+    return cancelButton;
+  }
 };
