@@ -235,6 +235,8 @@ class CodeEditor : public QsciScintilla {
   QPointer<GoToLineDialog> goToLineDialog_;
   bool completionShown_ = false;
   bool callTipShown_ = false;
+  int highlightHandle_ = -1;
+  int highlightArrowHandle_ = -1;
   bool closingCallTip_ = false;
   QByteArray shownCallTip_;
 };

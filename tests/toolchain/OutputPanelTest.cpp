@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include "support/TempProgramFolder.h"
 #include "toolchain/FakeHost.h"
@@ -175,6 +176,25 @@ TEST(OutputPanelsLook, GrabOfThePanels) {
   const QImage image = window.grab().toImage();
   EXPECT_FALSE(image.isNull());
   image.save(QDir::temp().filePath("corvane-toolchain-panels.png"));
+}
+
+// Nothing of the indicator is built before a compiler first runs: the Stop
+// icon's theme lookup was a fifth of an empty start.
+TEST(CompilerBusyIndicator, BuiltWhenFirstBusyAndStopAsksToStop) {
+  CompilerBusyIndicator busy;
+  EXPECT_TRUE(busy.findChildren<QToolButton*>().isEmpty());
+  int stops = 0;
+  QObject::connect(&busy, &CompilerBusyIndicator::stopRequested, [&] { ++stops; });
+  busy.setBusy(true);
+  busy.setBusy(false);
+  busy.setBusy(true);
+  const auto buttons = busy.findChildren<QToolButton*>();
+  ASSERT_EQ(buttons.size(), 1);
+  EXPECT_EQ(buttons.first()->objectName(), "stopCompiler");
+  EXPECT_FALSE(buttons.first()->icon().isNull());
+  buttons.first()->click();
+  EXPECT_EQ(stops, 1);
+  EXPECT_FALSE(busy.isHidden());
 }
 
 }  // namespace
