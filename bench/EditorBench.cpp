@@ -36,7 +36,6 @@ class BenchHost : public DocumentHost {
   UserInterface& ui() override { return ui_; }
   bool isMainSource(const frmDoc*) const override { return false; }
   bool isShuttingDown() const override { return true; }
-  void refreshTabs() override {}
   void showEditMenu(const QPoint&) override {}
   void openDroppedFiles(const QList<QUrl>&) override {}
   void sourceDocumentClosed(frmDoc*) override {}

@@ -5,11 +5,10 @@
 #include <optional>
 
 #include "app/AppSettings.h"
-#include "base/cInifile.h"
 #include "editor/EditorLanguage.h"
 #include "editor/LanguageDefinition.h"
 #include "editor/frmDoc.h"
-#include "project/cProject.h"
+#include "project/ProjectModel.h"
 
 class UserInterface;
 
@@ -20,16 +19,13 @@ struct AppContext {
 
   UserInterface& ui;
   AppSettings settings;
-  // The shared store for the program's own INI files; every user sets Path,
-  // Section, Key and Default before each use.
-  cInifile ini;
 
   // The languages the editors can colour, and the Fenix definition they came from.
   EditorLanguages languages;
   std::optional<LanguageDefinition> language;
 
-  // The open project, if any.
-  std::unique_ptr<cProject> CurrentProject;
+  // The open project, if any (CurrentProject()), and its change signals.
+  ProjectModel project;
   // The source document marked as the project's main program, if any.
   QPointer<frmDoc> mainSource;
   // Untitled counters: they only grow during a run.

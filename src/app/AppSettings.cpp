@@ -4,27 +4,22 @@
 
 namespace {
 
-QString readKey(cInifile& ini, const char* key, const char* fallback) {
-  ini.setKey(QString::fromLatin1(key));
-  ini.setDefault(QString::fromLatin1(fallback));
-  return ini.Value();
-}
-
-void readBoolean(cInifile& ini, const char* key, const char* fallback, bool& setting) {
-  if (const auto value = readBooleanSettingText(readKey(ini, key, fallback))) setting = *value;
+void readBoolean(const cInifile& ini, const char* key, const char* fallback, bool& setting) {
+  const QString text = ini.read(QString::fromLatin1(key), QString::fromLatin1(fallback));
+  if (const auto value = readBooleanSettingText(text)) setting = *value;
 }
 
 }  // namespace
 
-void readAppSettings(cInifile& ini, AppSettings& settings) {
-  ini.setSection(QStringLiteral("Appearance"));
-  readBoolean(ini, "XPStyle", "1", settings.XPStyle);
-  readBoolean(ini, "BitmapBacks", "0", settings.BitmapBacks);
-  ini.setSection(QStringLiteral("Run"));
-  settings.FenixPath = readKey(ini, "FenixPath", " ");
-  readBoolean(ini, "Debug", "1", settings.Debug);
-  readBoolean(ini, "Filter", "0", settings.Filter);
-  readBoolean(ini, "DoubleBuffer", "0", settings.DoubleBuffer);
+void readAppSettings(const QString& configFile, AppSettings& settings) {
+  const cInifile appearance(configFile, QStringLiteral("Appearance"));
+  readBoolean(appearance, "XPStyle", "1", settings.XPStyle);
+  readBoolean(appearance, "BitmapBacks", "0", settings.BitmapBacks);
+  const cInifile run(configFile, QStringLiteral("Run"));
+  settings.FenixPath = run.read(QStringLiteral("FenixPath"), QStringLiteral(" "));
+  readBoolean(run, "Debug", "1", settings.Debug);
+  readBoolean(run, "Filter", "0", settings.Filter);
+  readBoolean(run, "DoubleBuffer", "0", settings.DoubleBuffer);
 }
 
 void applyMenuStyles(AppSettings& settings) {

@@ -22,7 +22,7 @@ struct AppSettings {
 
 // Reads the six settings from Config.ini in their order. A key whose text is
 // not a boolean leaves its setting as it was; the other keys are still read.
-void readAppSettings(cInifile& ini, AppSettings& settings);
+void readAppSettings(const QString& configFile, AppSettings& settings);
 
 // menu style 1 and toolbar style 2 with the XP look, else 0 and 0.
 void applyMenuStyles(AppSettings& settings);

@@ -3,9 +3,10 @@
 #include <QCoreApplication>
 
 #include "app/AppContext.h"
-#include "app/MainWindow.h"
-#include "app/SplashWindow.h"
+#include "app/frmMain.h"
+#include "app/frmSplash.h"
 #include "base/ProgramFolder.h"
+#include "base/cInifile.h"
 
 ApplicationStartup::ApplicationStartup(AppContext& app, QString commandLine)
     : app_(app), commandLine_(std::move(commandLine)) {}
@@ -31,8 +32,7 @@ bool ApplicationStartup::loadLanguageDefinition() {
 }
 
 void ApplicationStartup::readSettings() {
-  app_.ini.setPath(programfolder::settingsFile(QStringLiteral("Config.ini")));
-  readAppSettings(app_.ini, app_.settings);
+  readAppSettings(programfolder::settingsFile(QStringLiteral("Config.ini")), app_.settings);
 }
 
 // Component libraries and plug-ins arrive with plug-in support.
@@ -46,11 +46,8 @@ void ApplicationStartup::buildColourTables() {}
 bool ApplicationStartup::isAssociated(const QString&, const QString&) { return true; }
 
 QString ApplicationStartup::askFileRegisterSetting() {
-  app_.ini.setPath(programfolder::settingsFile(QStringLiteral("Config.ini")));
-  app_.ini.setSection(QStringLiteral("General"));
-  app_.ini.setKey(QStringLiteral("AskFileRegister"));
-  app_.ini.setDefault(QStringLiteral("YES"));
-  return app_.ini.Value();
+  const cInifile general(programfolder::settingsFile(QStringLiteral("Config.ini")), QStringLiteral("General"));
+  return general.read(QStringLiteral("AskFileRegister"), QStringLiteral("YES"));
 }
 
 void ApplicationStartup::showAssociationDialog() {}

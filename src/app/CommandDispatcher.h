@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Maps menu keys to commands, so a command runs the same from a menu, a
@@ -18,13 +19,16 @@ class CommandDispatcher {
   void setPluginHandler(KeyedCommand handler) { plugin_ = std::move(handler); }
 
   bool has(const QString& key) const { return commands_.contains(key.toLower()); }
+  // The keys of the registered commands, in lower case.
+  QStringList keys() const { return commands_.keys(); }
 
   // Runs the command of `key`. A key without a command does nothing; a
-  // command that fails ends quietly and leaves the program usable.
+  // command that throws is reported (a warning naming the key) and the
+  // program stays usable.
   void dispatch(const QString& key, const QString& parentKey = {}) const;
 
  private:
-  void runGuarded(const std::function<void()>& command) const;
+  static void runGuarded(const QString& key, const std::function<void()>& command);
 
   QHash<QString, Command> commands_;
   KeyedCommand recent_;

@@ -8,7 +8,6 @@
 #include <QSet>
 #include <QTabBar>
 
-#include "base/cInifile.h"
 
 namespace {
 
@@ -47,11 +46,11 @@ DockingHost::DockingHost(QMainWindow& window) : QObject(&window), window_(window
   window_.setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
 }
 
-void DockingHost::setUp(cInifile& ini, const QHash<QString, QWidget*>& content) {
+void DockingHost::setUp(const QString& configFile, const QHash<QString, QWidget*>& content) {
   QHash<int, QDockWidget*> firstInArea;
   QSet<int> collapsed;
   for (const PanelDefinition& def : panelDefinitions()) {
-    const PanelSettings settings = readPanelSettings(ini, def);
+    const PanelSettings settings = readPanelSettings(configFile, def);
     stored_.insert(def.key.toLower(), settings);
     auto* dock = new QDockWidget(def.caption, &window_);
     dock->setObjectName(def.key);
@@ -159,8 +158,9 @@ PanelSettings DockingHost::currentSettings(const QString& key) const {
   }
   return s;
 }
-void DockingHost::writeLayout(cInifile& ini) const {
-  for (QDockWidget* dock : docks_) writePanelSettings(ini, dock->objectName(), currentSettings(dock->objectName()));
+
+void DockingHost::writeLayout(const QString& configFile) const {
+  for (QDockWidget* dock : docks_) writePanelSettings(configFile, dock->objectName(), currentSettings(dock->objectName()));
 }
 
 QDockWidget* DockingHost::panel(const QString& key) const {

@@ -10,7 +10,6 @@ class QDockWidget;
 class QMainWindow;
 class QRect;
 class QWidget;
-class cInifile;
 
 // The docking host: the seven panels as dock widgets around the documents,
 // laid out from Config.ini at start and written back at shutdown. Panels
@@ -29,8 +28,8 @@ class DockingHost : public QObject {
   // Adds every panel in order with its settings read from `ini` (Path set).
   // `content` gives each panel's widget by key; a missing one gets an empty
   // panel. The sizes are applied once the window is shown.
-  void setUp(cInifile& ini, const QHash<QString, QWidget*>& content);
-  void writeLayout(cInifile& ini) const;
+  void setUp(const QString& configFile, const QHash<QString, QWidget*>& content);
+  void writeLayout(const QString& configFile) const;
 
   QDockWidget* panel(const QString& key) const;
   QWidget* panelContent(const QString& key) const;

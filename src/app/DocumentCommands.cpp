@@ -5,7 +5,8 @@
 #include <QRegularExpression>
 
 #include "app/AppContext.h"
-#include "app/MainWindow.h"
+#include "app/CommandKeys.h"
+#include "app/frmMain.h"
 #include "app/Workspace.h"
 #include "base/ProgramFolder.h"
 #include "base/UserInterface.h"
@@ -69,35 +70,35 @@ void newProject(frmMain& window, Workspace& workspace, AppContext& app) {
 
 void registerFileCommands(frmMain& window, Workspace& workspace, AppContext& app) {
   CommandDispatcher& c = window.commands();
-  c.add("mnuFileNewProject", [&] { newProject(window, workspace, app); });
-  c.add("mnuFileNewSource", [&] {
+  c.add(cmd::mnuFileNewProject, [&] { newProject(window, workspace, app); });
+  c.add(cmd::mnuFileNewSource, [&] {
     QString path;
     workspace.OpenSource(path, false);
   });
-  c.add("mnuFileNewMap", [&] { workspace.OpenMap(QString()); });
-  c.add("mnuFileOpenProject", [&] {
+  c.add(cmd::mnuFileNewMap, [&] { workspace.OpenMap(QString()); });
+  c.add(cmd::mnuFileOpenProject, [&] {
     const QStringList files = chooseFiles(app.ui, kOpenProjectFilter, false);
     if (!files.isEmpty()) workspace.OpenProject(files.front(), false);
   });
-  c.add("mnuFileOpenSource", [&] {
+  c.add(cmd::mnuFileOpenSource, [&] {
     for (QString file : chooseFiles(app.ui, kSourceFilter, true)) workspace.OpenSource(file, false);
   });
-  c.add("mnuFileOpenMap", [&] {
+  c.add(cmd::mnuFileOpenMap, [&] {
     for (const QString& file : chooseFiles(app.ui, kMapFilter, true)) workspace.OpenMap(file);
   });
-  c.add("mnuFileClose", [&] { window.closeTab(); });
-  c.add("mnuFileCloseAll", [&] {
+  c.add(cmd::mnuFileClose, [&] { window.closeTab(); });
+  c.add(cmd::mnuFileCloseAll, [&] {
     // A document the user keeps open (Cancel) ends the command.
     for (DocumentWindow* doc : workspace.documents())
       if (!workspace.closeDocument(doc)) return;
   });
-  c.add("mnuFileSave", [&] {
+  c.add(cmd::mnuFileSave, [&] {
     if (frmDoc* doc = workspace.activeSource()) doc->SaveDocument(false);
   });
-  c.add("mnuFileSaveAs", [&] {
+  c.add(cmd::mnuFileSaveAs, [&] {
     if (frmDoc* doc = workspace.activeSource()) doc->SaveDocument(true);
   });
-  c.add("mnuFileSaveAll", [&] {
+  c.add(cmd::mnuFileSaveAll, [&] {
     for (frmDoc* doc : workspace.sourceDocuments())
       if (doc->IsDirty()) doc->SaveDocument(false);
   });
@@ -105,22 +106,22 @@ void registerFileCommands(frmMain& window, Workspace& workspace, AppContext& app
 
 void registerEditCommands(frmMain& window, Workspace& workspace) {
   CommandDispatcher& c = window.commands();
-  c.add("mnuEditUndo", [&] { onActiveEditor(workspace, [](CodeEditor& cs) { cs.Undo(); }); });
-  c.add("mnuEditRedo", [&] { onActiveEditor(workspace, [](CodeEditor& cs) { cs.Redo(); }); });
-  c.add("mnuEditCut", [&] { onActiveEditor(workspace, [](CodeEditor& cs) { if (cs.CanCut()) cs.Cut(); }); });
-  c.add("mnuEditCopy", [&] { onActiveEditor(workspace, [](CodeEditor& cs) { if (cs.CanCopy()) cs.Copy(); }); });
-  c.add("mnuEditPaste", [&] { onActiveEditor(workspace, [](CodeEditor& cs) { if (cs.CanPaste()) cs.Paste(); }); });
-  addEditorCommand(window, workspace, "mnuEditSelectAll", CodeEditor::SelectAll);
-  addEditorCommand(window, workspace, "mnuEditSearch", CodeEditor::Find);
-  addEditorCommand(window, workspace, "mnuEditSearchNext", CodeEditor::FindNext);
-  addEditorCommand(window, workspace, "mnuEditReplace", CodeEditor::Replace);
-  addEditorCommand(window, workspace, "mnuEditGotoLine", CodeEditor::GoToLine, -1);
-  addEditorCommand(window, workspace, "mnuEditGotoIdent", CodeEditor::GoToIndentation);
-  addEditorCommand(window, workspace, "mnuBookmarkToggle", CodeEditor::BookmarkToggle);
-  addEditorCommand(window, workspace, "mnuBookmarkNext", CodeEditor::BookmarkNext);
-  addEditorCommand(window, workspace, "mnuBookmarckPrev", CodeEditor::BookmarkPrevious);
-  addEditorCommand(window, workspace, "mnuBookmarkDel", CodeEditor::BookmarkClearAll);
-  c.add("mnuEditDateTime", [&] { insertDateTime(workspace); });
+  c.add(cmd::mnuEditUndo, [&] { onActiveEditor(workspace, [](CodeEditor& cs) { cs.Undo(); }); });
+  c.add(cmd::mnuEditRedo, [&] { onActiveEditor(workspace, [](CodeEditor& cs) { cs.Redo(); }); });
+  c.add(cmd::mnuEditCut, [&] { onActiveEditor(workspace, [](CodeEditor& cs) { if (cs.CanCut()) cs.Cut(); }); });
+  c.add(cmd::mnuEditCopy, [&] { onActiveEditor(workspace, [](CodeEditor& cs) { if (cs.CanCopy()) cs.Copy(); }); });
+  c.add(cmd::mnuEditPaste, [&] { onActiveEditor(workspace, [](CodeEditor& cs) { if (cs.CanPaste()) cs.Paste(); }); });
+  addEditorCommand(window, workspace, cmd::mnuEditSelectAll, CodeEditor::SelectAll);
+  addEditorCommand(window, workspace, cmd::mnuEditSearch, CodeEditor::Find);
+  addEditorCommand(window, workspace, cmd::mnuEditSearchNext, CodeEditor::FindNext);
+  addEditorCommand(window, workspace, cmd::mnuEditReplace, CodeEditor::Replace);
+  addEditorCommand(window, workspace, cmd::mnuEditGotoLine, CodeEditor::GoToLine, -1);
+  addEditorCommand(window, workspace, cmd::mnuEditGotoIdent, CodeEditor::GoToIndentation);
+  addEditorCommand(window, workspace, cmd::mnuBookmarkToggle, CodeEditor::BookmarkToggle);
+  addEditorCommand(window, workspace, cmd::mnuBookmarkNext, CodeEditor::BookmarkNext);
+  addEditorCommand(window, workspace, cmd::mnuBookmarckPrev, CodeEditor::BookmarkPrevious);
+  addEditorCommand(window, workspace, cmd::mnuBookmarkDel, CodeEditor::BookmarkClearAll);
+  c.add(cmd::mnuEditDateTime, [&] { insertDateTime(workspace); });
 }
 
 void removeActiveFileFromProject(Workspace& workspace, AppContext& app) {
@@ -129,20 +130,19 @@ void removeActiveFileFromProject(Workspace& workspace, AppContext& app) {
   const MsgResult answer =
       app.ui.message(QStringLiteral("Are you sure to remove '") + doc->filename() + QStringLiteral("' from the project"),
                      MsgIcon::None, MsgButtons::YesNo);
-  if (answer != MsgResult::Yes || !app.CurrentProject) return;
-  app.CurrentProject->RemoveFile(doc->filename());
-  workspace.refreshProjectViews();
+  if (answer != MsgResult::Yes || !app.project.CurrentProject()) return;
+  app.project.CurrentProject()->RemoveFile(doc->filename());
 }
 
 void registerProjectCommands(frmMain& window, Workspace& workspace, AppContext& app) {
   CommandDispatcher& c = window.commands();
-  c.add("mnuProjectMarkMain", [&] { workspace.markMainSource(); });
-  c.add("mnuProjectClose", [&] {
-    if (app.CurrentProject) workspace.CloseProject();
+  c.add(cmd::mnuProjectMarkMain, [&] { workspace.markMainSource(); });
+  c.add(cmd::mnuProjectClose, [&] {
+    if (app.project.CurrentProject()) workspace.CloseProject();
   });
-  c.add("mnuProjectRemoveFrom", [&] { removeActiveFileFromProject(workspace, app); });
-  c.add("mnuProjectTracker", [&] { window.showPanel(QStringLiteral("fTodoList")); });
-  c.add("mnuHelpIndex", [&] {
+  c.add(cmd::mnuProjectRemoveFrom, [&] { removeActiveFileFromProject(workspace, app); });
+  c.add(cmd::mnuProjectTracker, [&] { window.showPanel(QStringLiteral("fTodoList")); });
+  c.add(cmd::mnuHelpIndex, [&] {
     workspace.OpenHelpPage(programfolder::resource(QStringLiteral("help/fenix/func.php-frame=top.htm")), QString(),
                            QString());
   });

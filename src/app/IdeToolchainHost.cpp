@@ -1,10 +1,9 @@
 #include "app/IdeToolchainHost.h"
 
+#include <QMainWindow>
 #include <QStatusBar>
 
 #include "app/AppContext.h"
-#include "app/MainMenu.h"
-#include "app/MainWindow.h"
 #include "app/Workspace.h"
 #include "editor/frmDoc.h"
 #include "toolchain/ui/CompilerBusyIndicator.h"
@@ -20,7 +19,7 @@ OutputPanel* makePanel(const char* name) {
 
 }  // namespace
 
-IdeToolchainHost::IdeToolchainHost(AppContext& app, frmMain& window, Workspace& workspace)
+IdeToolchainHost::IdeToolchainHost(AppContext& app, QMainWindow& window, Workspace& workspace)
     : QObject(&window),
       app_(app),
       window_(window),
@@ -34,8 +33,6 @@ IdeToolchainHost::IdeToolchainHost(AppContext& app, frmMain& window, Workspace& 
   busy_->setBusy(false);
   connect(busy_, &CompilerBusyIndicator::stopRequested, &driver_, &CompileDriver::stop);
   // The panel that has news comes to the front.
-  connect(&driver_, &CompileDriver::compilerFinished, this, [this] { window_.showPanel(QStringLiteral("fOutput")); });
-  connect(&driver_, &CompileDriver::interpreterStarted, this, [this] { window_.showPanel(QStringLiteral("fDebug")); });
   followOutputFile(*this, OutputFollower::Stream::StandardOutput, debugPanel_);
   followOutputFile(*this, OutputFollower::Stream::StandardError, errorsPanel_);
 }
@@ -47,8 +44,9 @@ FenixSettings IdeToolchainHost::settings() const {
 }
 
 OptionalProject IdeToolchainHost::project() const {
-  if (!app_.CurrentProject) return std::nullopt;
-  return toolchainProjectOf(*app_.CurrentProject);
+  const cProject* project = app_.project.CurrentProject();
+  if (!project) return std::nullopt;
+  return toolchainProjectOf(*project);
 }
 
 SourceDocument* IdeToolchainHost::mainSourceDocument() { return app_.mainSource.data(); }
@@ -79,7 +77,6 @@ void IdeToolchainHost::focusDocument(SourceDocument* document) {
 void IdeToolchainHost::setCompileOutput(const QString& text) { compilePanel_->showText(text); }
 
 void IdeToolchainHost::setCompilerBusy(bool busy) {
-  for (const char* key : {"mnuExecuteRun", "mnuExecuteRunThis", "mnuExecuteCompile"})
-    window_.menu().setEnabled(QString::fromLatin1(key), !busy);
   busy_->setBusy(busy);
+  emit compilerBusyChanged(busy);
 }

@@ -8,15 +8,16 @@
 struct AppContext;
 class CompilerBusyIndicator;
 class OutputPanel;
+class QMainWindow;
 class Workspace;
-class frmMain;
 
 // Compiling and running seen from the IDE: the documents of the workspace,
-// the three output panels and the Run commands' availability.
+// the three output panels and the busy indicator in the window's status bar.
+// The window hears of a running compiler by compilerBusyChanged.
 class IdeToolchainHost : public QObject, public ToolchainHost {
   Q_OBJECT
  public:
-  IdeToolchainHost(AppContext& app, frmMain& window, Workspace& workspace);
+  IdeToolchainHost(AppContext& app, QMainWindow& window, Workspace& workspace);
 
   CompileDriver& driver() { return driver_; }
   OutputPanel* compilePanel() const { return compilePanel_; }
@@ -36,9 +37,13 @@ class IdeToolchainHost : public QObject, public ToolchainHost {
   void setCompileOutput(const QString& text) override;
   void setCompilerBusy(bool busy) override;
 
+ signals:
+  // The compile and run commands are unavailable while it is busy.
+  void compilerBusyChanged(bool busy);
+
  private:
   AppContext& app_;
-  frmMain& window_;
+  QMainWindow& window_;
   Workspace& workspace_;
   OutputPanel* compilePanel_;
   OutputPanel* debugPanel_;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/CommandKeys.h"
+
 // One item of the main menu tree. A top-level menu has an empty parent; a
 // separator has the caption "-" and no key.
 struct MenuItemDef {
@@ -27,6 +29,6 @@ const QList<MenuItemDef>& mainMenuDefinition();
 const QStringList& projectCommandKeys();
 
 // Keys of the two recent submenus and of the plug-in menu.
-inline const QString kRecentFilesMenu = QStringLiteral("mnuFileRecentFiles");
-inline const QString kRecentProjectsMenu = QStringLiteral("mnuFileRecentProjects");
-inline const QString kPluginsMenu = QStringLiteral("mnuPlugins");
+inline const QString kRecentFilesMenu = QString::fromLatin1(cmd::mnuFileRecentFiles);
+inline const QString kRecentProjectsMenu = QString::fromLatin1(cmd::mnuFileRecentProjects);
+inline const QString kPluginsMenu = QString::fromLatin1(cmd::mnuPlugins);

@@ -18,23 +18,16 @@ const QList<PanelDefinition>& panelDefinitions() {
 
 namespace {
 
-int readNumber(cInifile& ini, const char* key, int fallback) {
-  ini.setKey(QString::fromLatin1(key));
-  ini.setDefault(QString::number(fallback));
-  return int(cInifile::CLngDefault(ini.Value(), fallback));
-}
-
-void writeText(cInifile& ini, const char* key, const QString& value) {
-  ini.setKey(QString::fromLatin1(key));
-  ini.setValue(value);
+int readNumber(const cInifile& ini, const char* key, int fallback) {
+  return int(cInifile::CLngDefault(ini.read(QString::fromLatin1(key), QString::number(fallback)), fallback));
 }
 
 }  // namespace
 
-PanelSettings readPanelSettings(cInifile& ini, const PanelDefinition& panel) {
+PanelSettings readPanelSettings(const QString& configFile, const PanelDefinition& panel) {
   const PanelSettings& d = panel.defaults;
   PanelSettings s;
-  ini.setSection(panel.key);
+  const cInifile ini(configFile, panel.key);
   s.dockedState = readNumber(ini, "dockedSatate", d.dockedState);
   s.align = readNumber(ini, "align", d.align);
   if (s.align < 1 || s.align > 4) s.align = d.align;
@@ -43,17 +36,15 @@ PanelSettings readPanelSettings(cInifile& ini, const PanelDefinition& panel) {
   const int percent = readNumber(ini, "percent", -1);
   s.percentStored = percent > 0;
   s.percent = s.percentStored ? percent : d.percent;
-  ini.setKey(QStringLiteral("expanded"));
-  ini.setDefault(QStringLiteral("True"));
-  s.expanded = readBooleanSettingText(ini.Value()).value_or(d.expanded);
+  s.expanded = readBooleanSettingText(ini.read(QStringLiteral("expanded"), QStringLiteral("True"))).value_or(d.expanded);
   return s;
 }
 
-void writePanelSettings(cInifile& ini, const QString& key, const PanelSettings& s) {
-  ini.setSection(key);
-  writeText(ini, "dockedSatate", QString::number(s.dockedState));
-  writeText(ini, "align", QString::number(s.align));
-  writeText(ini, "style", QString::number(s.style));
-  writeText(ini, "percent", QString::number(s.percent));
-  writeText(ini, "expanded", booleanSettingText(s.expanded));
+void writePanelSettings(const QString& configFile, const QString& key, const PanelSettings& s) {
+  cInifile ini(configFile, key);
+  ini.write(QStringLiteral("dockedSatate"), QString::number(s.dockedState));
+  ini.write(QStringLiteral("align"), QString::number(s.align));
+  ini.write(QStringLiteral("style"), QString::number(s.style));
+  ini.write(QStringLiteral("percent"), QString::number(s.percent));
+  ini.write(QStringLiteral("expanded"), booleanSettingText(s.expanded));
 }

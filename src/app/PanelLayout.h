@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 
-class cInifile;
 
 // One docked panel as Config.ini keeps it, in the section named by its key.
 struct PanelSettings {
@@ -27,5 +26,5 @@ const QList<PanelDefinition>& panelDefinitions();
 
 // Reads a panel's section; a value that is not a number (or, for
 // `expanded`, not a boolean) takes the panel's default.
-PanelSettings readPanelSettings(cInifile& ini, const PanelDefinition& panel);
-void writePanelSettings(cInifile& ini, const QString& key, const PanelSettings& settings);
+PanelSettings readPanelSettings(const QString& configFile, const PanelDefinition& panel);
+void writePanelSettings(const QString& configFile, const QString& key, const PanelSettings& settings);

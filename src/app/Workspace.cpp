@@ -3,13 +3,11 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QTabBar>
+#include <QUrl>
 
 #include "app/AppContext.h"
 #include "app/MainImageList.h"
-#include "app/MainMenu.h"
-#include "app/MainWindow.h"
 #include "base/AtomicFile.h"
 #include "base/Paths.h"
 #include "base/UserInterface.h"
@@ -39,10 +37,29 @@ DocumentWindow* documentOf(QMdiSubWindow* window) {
 
 }  // namespace
 
-Workspace::Workspace(AppContext& app, frmMain& window)
-    : QObject(&window), app_(app), window_(window), watcher_(new FileChangeWatcher(this)) {
-  connect(window_.documentArea(), &QMdiArea::subWindowActivated, this, &Workspace::onSubWindowActivated);
+Workspace::Workspace(AppContext& app, QWidget& window)
+    : QObject(&window), app_(app), area_(new QMdiArea(&window)), watcher_(new FileChangeWatcher(this)) {
+  setUpDocumentArea();
+  connect(area_, &QMdiArea::subWindowActivated, this, &Workspace::onSubWindowActivated);
   connect(watcher_, &FileChangeWatcher::fileMayHaveChanged, this, &Workspace::onWatchedFileChanged);
+}
+
+void Workspace::setUpDocumentArea() {
+  area_->setObjectName(QStringLiteral("m_cMDITabs"));
+  area_->setViewMode(QMdiArea::TabbedView);
+  area_->setTabsClosable(true);
+  area_->setTabsMovable(true);
+  area_->setDocumentMode(true);
+  area_->setBackground(QColor(0xd9, 0xdc, 0xe1));
+  if (auto* tabs = area_->findChild<QTabBar*>()) {
+    tabs->setContextMenuPolicy(Qt::CustomContextMenu);
+    tabs->setExpanding(false);
+    connect(tabs, &QWidget::customContextMenuRequested, this, [this, tabs](const QPoint& pos) {
+      const int index = tabs->tabAt(pos);
+      if (index >= 0) tabs->setCurrentIndex(index);
+      emit tabMenuRequested(tabs->mapToGlobal(pos));
+    });
+  }
 }
 
 UserInterface& Workspace::ui() { return app_.ui; }
@@ -50,73 +67,62 @@ UserInterface& Workspace::ui() { return app_.ui; }
 // ---- Projects ----
 
 bool Workspace::saveProjectBeforeClosing() {
-  if (app_.CurrentProject->Save()) return true;
+  cProject& open = *app_.project.CurrentProject();
+  if (open.Save()) return true;
   // Save has said why. Closing now would throw away the project's
   // changes, trackers included, so that is only done when asked for.
   enum { kKeepOpen, kCloseWithoutSaving };
-  const QString question = app_.CurrentProject->filename() + QStringLiteral(
+  const QString question = open.filename() + QStringLiteral(
                                "\r\n\r\nThe project was not saved. Closing it now would lose its changes.");
   return app_.ui.choose(question, {QStringLiteral("Keep it open"), QStringLiteral("Close without saving")},
                         kKeepOpen, MsgIcon::Warning, QStringLiteral("Close project")) == kCloseWithoutSaving;
 }
 
 std::unique_ptr<cProject> Workspace::takeClosedProject() {
-  if (!app_.CurrentProject) return nullptr;
-  app_.CurrentProject->dumpCache();
-  std::unique_ptr<cProject> closed = std::move(app_.CurrentProject);
-  window_.EnableProjectMenus(false);
-  refreshProjectViews();
-  return closed;
+  cProject* open = app_.project.CurrentProject();
+  if (!open) return nullptr;
+  open->dumpCache();
+  return app_.project.takeProject();
 }
 
 bool Workspace::CloseProject() {
-  if (app_.CurrentProject && !saveProjectBeforeClosing()) return false;
+  if (app_.project.CurrentProject() && !saveProjectBeforeClosing()) return false;
   takeClosedProject();
   return true;
 }
 
-void Workspace::restoreProject(std::unique_ptr<cProject> previous) {
-  app_.CurrentProject = std::move(previous);
-  if (!app_.CurrentProject) return;
-  window_.EnableProjectMenus(true);
-  refreshProjectViews();
-}
-
 void Workspace::OpenProject(const QString& path, bool isNew) {
-  if (app_.CurrentProject && !saveProjectBeforeClosing()) return;
+  if (app_.project.CurrentProject() && !saveProjectBeforeClosing()) return;
   std::unique_ptr<cProject> previous = takeClosedProject();
-  app_.CurrentProject = std::make_unique<cProject>(app_.ui);
-  app_.CurrentProject->setFilename(documentPath(path));
-  if (isNew) applyNewProjectDefaults(*app_.CurrentProject);
+  auto project = std::make_unique<cProject>(app_.ui);
+  project->setFilename(documentPath(path));
+  if (isNew) applyNewProjectDefaults(*project);
   // Either one has told the user why; the previous project comes back.
-  if ((isNew && !app_.CurrentProject->Save()) || !app_.CurrentProject->LoadProject()) {
-    restoreProject(std::move(previous));
+  if ((isNew && !project->Save()) || !project->LoadProject()) {
+    if (previous) app_.project.setProject(std::move(previous));
     return;
   }
-  window_.EnableProjectMenus(true);
-  app_.CurrentProject->loadCache();
-  app_.CurrentProject->LoadIdeStatus();
-  app_.CurrentProject->LoadProjectConf();
-  const QString mainSource = app_.CurrentProject->mainSource();
+  project->loadCache();
+  project->LoadIdeStatus();
+  project->LoadProjectConf();
+  cProject& opened = *project;
+  app_.project.setProject(std::move(project));
+  const QString mainSource = opened.mainSource();
   if (!mainSource.isEmpty()) {
-    QString absolute = app_.CurrentProject->AbsolutePath(mainSource);
+    QString absolute = opened.AbsolutePath(mainSource);
     if (auto* doc = qobject_cast<frmDoc*>(FindOpenDocument(absolute))) setMainSource(doc);
   }
-  AddRecent(app_.CurrentProject->filename());
-  refreshProjectViews();
+  AddRecent(opened.filename());
 }
 
 // The recent lists arrive with their own subsystem.
 void Workspace::AddRecent(const QString&) {}
 
-// The project browser and the tracker panel arrive with their own subsystems.
-void Workspace::refreshProjectViews() {}
-
 // ---- Documents ----
 
 QList<DocumentWindow*> Workspace::documents() const {
   QList<DocumentWindow*> docs;
-  for (QMdiSubWindow* window : window_.documentArea()->subWindowList(QMdiArea::CreationOrder))
+  for (QMdiSubWindow* window : area_->subWindowList(QMdiArea::CreationOrder))
     if (DocumentWindow* doc = documentOf(window)) docs << doc;
   return docs;
 }
@@ -131,11 +137,10 @@ QList<frmDoc*> Workspace::sourceDocuments() const {
 // The document whose tab is current. QMdiArea forgets its active window while the
 // main window is hidden or another program has the focus; the tab strip does not.
 DocumentWindow* Workspace::activeDocument() const {
-  QMdiArea* area = window_.documentArea();
-  if (DocumentWindow* current = documentOf(area->currentSubWindow())) return current;
-  const auto* tabs = area->findChild<QTabBar*>();
+  if (DocumentWindow* current = documentOf(area_->currentSubWindow())) return current;
+  const auto* tabs = area_->findChild<QTabBar*>();
   if (!tabs || tabs->currentIndex() < 0) return nullptr;
-  return documentOf(area->subWindowList(QMdiArea::CreationOrder).value(tabs->currentIndex()));
+  return documentOf(area_->subWindowList(QMdiArea::CreationOrder).value(tabs->currentIndex()));
 }
 
 frmDoc* Workspace::activeSource() const { return qobject_cast<frmDoc*>(activeDocument()); }
@@ -159,16 +164,16 @@ DocumentWindow* Workspace::FindOpenDocument(QString& path) const {
 
 QMdiSubWindow* Workspace::show(DocumentWindow* doc) {
   if (!doc->testAttribute(Qt::WA_SetWindowIcon)) doc->setWindowIcon(mainimagelist::icon(kDocumentImage));
-  QMdiSubWindow* window = window_.documentArea()->addSubWindow(doc);
+  QMdiSubWindow* window = area_->addSubWindow(doc);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowIcon(doc->windowIcon());
   window->showMaximized();
-  window_.documentArea()->setActiveSubWindow(window);
+  area_->setActiveSubWindow(window);
   return window;
 }
 
-void Workspace::bringToFront(DocumentWindow* doc) {
-  if (auto* window = qobject_cast<QMdiSubWindow*>(doc->parentWidget())) window_.documentArea()->setActiveSubWindow(window);
+void Workspace::activate(DocumentWindow* doc) {
+  if (auto* window = qobject_cast<QMdiSubWindow*>(doc->parentWidget())) area_->setActiveSubWindow(window);
 }
 
 frmDoc* Workspace::OpenSource(QString& path, bool ask) {
@@ -188,7 +193,7 @@ frmDoc* Workspace::OpenSource(QString& path, bool ask) {
   path = documentPath(path);
   frmDoc* doc = path.isEmpty() ? nullptr : qobject_cast<frmDoc*>(FindOpenDocument(path));
   if (doc) {
-    bringToFront(doc);
+    activate(doc);
   } else {
     const std::optional<EditorLanguage> fenix = app_.languages.find(QStringLiteral("Fenix"));
     doc = new frmDoc(*this, fenix ? &*fenix : nullptr);
@@ -212,14 +217,14 @@ frmDoc* Workspace::OpenSource(QString& path, bool ask) {
     connect(doc, &frmDoc::filenameChanged, this, [this] { watchOpenFiles(); });
     watchOpenFiles();
   }
-  refreshTabs();
   markIfMainSource(doc, path);
   return doc;
 }
 
 void Workspace::markIfMainSource(frmDoc* doc, const QString& path) {
-  if (!app_.CurrentProject || path.isEmpty()) return;
-  if (paths::samePath(path, app_.CurrentProject->AbsolutePath(app_.CurrentProject->mainSource()))) setMainSource(doc);
+  const cProject* project = app_.project.CurrentProject();
+  if (!project || path.isEmpty()) return;
+  if (paths::samePath(path, project->AbsolutePath(project->mainSource()))) setMainSource(doc);
 }
 
 // Map windows arrive with the map viewer; until then a map path opens nothing.
@@ -230,10 +235,7 @@ void Workspace::OpenMap(const QString& path) {
   }
   QString lookup = path;
   if (!path.isEmpty()) {
-    if (DocumentWindow* doc = FindOpenDocument(lookup)) {
-      bringToFront(doc);
-      refreshTabs();
-    }
+    if (DocumentWindow* doc = FindOpenDocument(lookup)) activate(doc);
   }
 }
 
@@ -256,6 +258,11 @@ void Workspace::OpenByExtension(const QString& path) {
   }
 }
 
+void Workspace::openDroppedFiles(const QList<QUrl>& files) {
+  for (const QUrl& url : files)
+    if (url.isLocalFile()) OpenByExtension(url.toLocalFile());
+}
+
 void Workspace::OpenHelpPage(QString page, QString caption, const QString& fallback) {
   if (caption.isEmpty()) caption = QStringLiteral("FENIX HELP");
   if (paths::isAbsolute(page) && !QFileInfo::exists(page)) {
@@ -267,7 +274,6 @@ void Workspace::OpenHelpPage(QString page, QString caption, const QString& fallb
   browser->MakeCaption();
   browser->setURL(page);
   show(browser);
-  refreshTabs();
 }
 
 void Workspace::ShowError(const QString& text, const QString& detail) {
@@ -277,9 +283,7 @@ void Workspace::ShowError(const QString& text, const QString& detail) {
 bool Workspace::closeDocument(DocumentWindow* doc) {
   if (!doc) return false;
   auto* window = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
-  const bool closed = window ? window->close() : doc->close();
-  refreshTabs();
-  return closed;
+  return window ? window->close() : doc->close();
 }
 
 // ---- The main-source mark ----
@@ -301,25 +305,16 @@ void Workspace::markMainSource() {
   frmDoc* doc = activeSource();
   if (!doc) return;
   setMainSource(doc);
-  if (app_.CurrentProject) app_.CurrentProject->setMainSource(app_.CurrentProject->makePathRelative(doc->filename()));
+  if (cProject* project = app_.project.CurrentProject()) project->setMainSource(project->makePathRelative(doc->filename()));
 }
 
 void Workspace::unmarkMainSource() {
   app_.mainSource = nullptr;
   if (DocumentWindow* doc = activeDocument()) doc->MakeCaption();
-  if (app_.CurrentProject) app_.CurrentProject->setMainSource(QString());
+  if (cProject* project = app_.project.CurrentProject()) project->setMainSource(QString());
 }
 
 // ---- DocumentHost ----
-
-// QMdiArea draws its tabs from the window titles, so they follow every caption change.
-void Workspace::refreshTabs() {}
-
-void Workspace::showEditMenu(const QPoint& globalPos) {
-  if (QMenu* edit = window_.menu().submenu(QStringLiteral("mnuEdit"))) edit->popup(globalPos);
-}
-
-void Workspace::openDroppedFiles(const QList<QUrl>& files) { window_.openDroppedFiles(files); }
 
 void Workspace::sourceDocumentClosed(frmDoc* doc) {
   if (app_.mainSource == doc) app_.mainSource = nullptr;

@@ -11,19 +11,25 @@
 
 struct AppContext;
 class DocumentWindow;
+class QMdiArea;
 class FileChangeWatcher;
 class QMdiSubWindow;
+class QWidget;
 class cProject;
 class frmDoc;
-class frmMain;
 
-// The documents and the project of the main window: opening and creating
-// files and projects, looking up open windows, the main-source mark. Every
-// command opens or looks up files through here.
+// The documents and the project of the main window: the document area (its
+// tabs and their menu), opening and creating files and projects, looking up
+// open windows, the main-source mark. Every command opens or looks up files
+// through here. It knows nothing of the main window: what the window must do
+// is told by signals, and the open project by the ProjectModel's signals.
 class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts {
   Q_OBJECT
  public:
-  Workspace(AppContext& app, frmMain& window);
+  // The document area is made as a child of `window`, which places it.
+  Workspace(AppContext& app, QWidget& window);
+
+  QMdiArea* documentArea() const { return area_; }
 
   // Projects. A project that cannot be saved stays open unless the user
   // chooses to close it without saving: CloseProject is then false.
@@ -39,6 +45,8 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   frmDoc* OpenSource(QString& path, bool ask);
   void OpenMap(const QString& path);
   void OpenByExtension(const QString& path);
+  // Opens local files by their kind, in the given order; other URLs are ignored.
+  void openDroppedFiles(const QList<QUrl>& files) override;
   void OpenHelpPage(QString page, QString caption, const QString& fallback);
   void ShowError(const QString& text, const QString& detail);
 
@@ -49,15 +57,12 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   // Closes a document window (it may ask first); true when it closed.
   bool closeDocument(DocumentWindow* doc);
   // Brings a document window to the front.
-  void activate(DocumentWindow* doc) { bringToFront(doc); }
+  void activate(DocumentWindow* doc);
 
   // The main-source mark.
   void markMainSource();
   void unmarkMainSource();
   void setMainSource(frmDoc* doc);
-
-  // Rebuilds the project browser and the tracker panel from the open project.
-  void refreshProjectViews();
 
   // The main window is closing as a whole: documents close without asking.
   void setShuttingDown(bool value) { shuttingDown_ = value; }
@@ -69,17 +74,21 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   UserInterface& ui() override;
   bool isMainSource(const frmDoc* doc) const override;
   bool isShuttingDown() const override { return shuttingDown_; }
-  void refreshTabs() override;
-  void showEditMenu(const QPoint& globalPos) override;
+  void showEditMenu(const QPoint& globalPos) override { emit editMenuRequested(globalPos); }
   void sourceDocumentClosed(frmDoc* doc) override;
-  void openDroppedFiles(const QList<QUrl>& files) override;
   bool HasSymbols(const QString& file) override;
   void ScanFile(const QString& file) override;
   bool IsInDeclarationSection(int line) override;
 
+ signals:
+  // A document asks for the Edit menu as its context menu.
+  void editMenuRequested(const QPoint& globalPos);
+  // A document tab was right-clicked (its document is now the active one).
+  void tabMenuRequested(const QPoint& globalPos);
+
  private:
+  void setUpDocumentArea();
   QMdiSubWindow* show(DocumentWindow* doc);
-  void bringToFront(DocumentWindow* doc);
   void onSubWindowActivated(QMdiSubWindow* window);
   void recaptionSources();
   void markIfMainSource(frmDoc* doc, const QString& path);
@@ -88,13 +97,12 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   bool saveProjectBeforeClosing();
   // Closes the open project (already saved), handing back the closed object.
   std::unique_ptr<cProject> takeClosedProject();
-  void restoreProject(std::unique_ptr<cProject> previous);
   // Follows the files of the open source documents for outside changes.
   void watchOpenFiles(const frmDoc* closing = nullptr);
   void onWatchedFileChanged(const QString& file, bool contentEvent);
 
   AppContext& app_;
-  frmMain& window_;
+  QMdiArea* area_;
   bool shuttingDown_ = false;
   QPointer<DocumentWindow> lastActive_;
   FileChangeWatcher* watcher_;

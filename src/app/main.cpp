@@ -4,7 +4,7 @@
 #include "app/AppContext.h"
 #include "app/ApplicationStartup.h"
 #include "app/MainImageList.h"
-#include "app/MainWindow.h"
+#include "app/frmMain.h"
 #include "app/QtUserInterface.h"
 
 int main(int argc, char** argv) {

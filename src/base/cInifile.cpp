@@ -56,10 +56,12 @@ QString cInifile::readRaw(const QString& key, bool* found) const {
   return value.value_or(QString());
 }
 
-QString cInifile::Value() const {
+QString cInifile::Value() const { return read(key_, default_); }
+
+QString cInifile::read(const QString& key, const QString& fallback) const {
   bool found = false;
-  const QString value = readRaw(key_, &found);
-  if (!found) return withoutTrailingBlanks(default_).left(kMaxValueLength);
+  const QString value = readRaw(key, &found);
+  if (!found) return withoutTrailingBlanks(fallback).left(kMaxValueLength);
   return value.left(kMaxValueLength);
 }
 
@@ -76,10 +78,12 @@ bool cInifile::writeEntry(const QString* key, const QString* value) {
   return lastReturnCode_ != 0;
 }
 
-void cInifile::setValue(const QString& text) {
+void cInifile::setValue(const QString& text) { write(key_, text); }
+
+bool cInifile::write(const QString& key, const QString& text) {
   QString clean = text;
   clean.remove(QChar(0));
-  writeEntry(&key_, &clean);
+  return writeEntry(&key, &clean);
 }
 
 void cInifile::DeleteKey() { writeEntry(&key_, nullptr); }
@@ -107,10 +111,7 @@ long cInifile::CLngDefault(const QString& text, long fallback) {
   return static_cast<long>(std::nearbyint(number));  // the default rounding mode sends halves to even
 }
 
-bool cInifile::writeNumber(const QString& key, long value) {
-  const QString text = QString::number(value);
-  return writeEntry(&key, &text);
-}
+bool cInifile::writeNumber(const QString& key, long value) { return write(key, QString::number(value)); }
 
 void cInifile::SaveFormPosition(const FormWindow& window) {
   const QString savedKey = key_;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <utility>
 
 // What the window-position operations need of a window, in pixels.
 class FormWindow {
@@ -21,7 +22,8 @@ class FormWindow {
   virtual int screenHeight() const = 0;
 };
 
-// The INI settings store: a cursor over one file, section and key. Reads and
+// One section of one INI file, made where it is used (a value: no shared
+// cursor that a caller could leave pointing at the wrong file). Reads and
 // writes follow the Windows profile-file rules, so files written by the
 // Windows program read the same here: names match without regard to case,
 // blanks and one pair of enclosing quotes around a value are dropped, files
@@ -32,10 +34,10 @@ class cInifile {
   static constexpr int kMaxListLength = 8190;
   static constexpr int kTwipsPerPixel = 15;
 
+  explicit cInifile(QString path, QString section = {}) : path_(std::move(path)), section_(std::move(section)) {}
+
   const QString& Path() const { return path_; }
-  void setPath(const QString& path) { path_ = path; }
   const QString& Section() const { return section_; }
-  void setSection(const QString& section) { section_ = section; }
   const QString& Key() const { return key_; }
   void setKey(const QString& key) { key_ = key; }
   const QString& Default() const { return default_; }
@@ -49,6 +51,9 @@ class cInifile {
   // Writes Key = text in Section (NULs removed). An empty Key deletes the
   // section; an empty text deletes the key.
   void setValue(const QString& text);
+  // The same for a key named here; Key and Default stay as they are.
+  QString read(const QString& key, const QString& fallback = {}) const;
+  bool write(const QString& key, const QString& text);
 
   void DeleteKey();
   void DeleteSection();
@@ -75,7 +80,7 @@ class cInifile {
   QString readRaw(const QString& key, bool* found) const;
   bool writeNumber(const QString& key, long value);
 
-  QString path_;
+  QString path_;  // fixed for the value's life
   QString section_;
   QString key_;
   QString default_;

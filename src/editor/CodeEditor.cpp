@@ -38,12 +38,9 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
   connect(this, &QsciScintilla::linesChanged, this, &CodeEditor::updateLineNumberWidth);
   connect(this, qOverload<const char*, int>(&QsciScintillaBase::SCN_AUTOCSELECTION), this,
           [this](const char* selection, int) { onCompletionSelected(selection); });
-  connect(this, &QsciScintillaBase::SCN_AUTOCCANCELLED, this, [this] {
-    completion_.reset();
-    emit completionCancelled();
-  });
+  connect(this, &QsciScintillaBase::SCN_AUTOCCANCELLED, this, &CodeEditor::onCompletionCancelled);
   connect(this, &QsciScintillaBase::SCN_AUTOCSELECTIONCHANGE, this,
-          [this](const char* selection, int, int) { emit completionSelectionChanged(QString::fromUtf8(selection)); });
+          [this](const char* selection, int, int) { emit completionEntryHighlighted(QString::fromUtf8(selection)); });
   // The base class steps through call tips of its own and fails on ours.
   disconnect(this, SIGNAL(SCN_CALLTIPCLICK(int)), this, SLOT(handleCallTipClick(int)));
   connect(this, &QsciScintillaBase::SCN_CALLTIPCLICK, this, &CodeEditor::onCallTipClicked);
@@ -124,21 +121,9 @@ void CodeEditor::setLanguage(const EditorLanguage& language) {
 
 // --- Text ---
 
-bool CodeEditor::openFile(const QString& path, QString* error) {
-  auto source = readSourceFile(path, error);
-  if (!source) return false;
-  loadSource(*source);
-  return true;
-}
-
-void CodeEditor::loadSource(const SourceText& source) {
-  setSourceFormat(source.format);
-  loadText(source.text);
-}
-
-void CodeEditor::reloadSource(const SourceText& source) {
+void CodeEditor::reloadText(const QString& text) {
   const ViewPlace place = viewPlace();
-  loadSource(source);
+  loadText(text);
   restoreViewPlace(place);
 }
 
@@ -165,15 +150,8 @@ void CodeEditor::restoreViewPlace(const ViewPlace& place) {
   setFirstVisibleLine(place.firstLine);
 }
 
-bool CodeEditor::saveFile(const QString& path, QString* error) {
-  if (!writeSourceFile(path, wholeText(), format_, error)) return false;
-  setModified(false);
-  return true;
-}
-
-void CodeEditor::setSourceFormat(const SourceFormat& format) {
-  format_ = format;
-  switch (format.lineEnding) {
+void CodeEditor::setLineEnding(LineEnding ending) {
+  switch (ending) {
     case LineEnding::CrLf: setEolMode(EolWindows); break;
     case LineEnding::Cr: setEolMode(EolMac); break;
     case LineEnding::Lf: setEolMode(EolUnix); break;
@@ -299,8 +277,8 @@ bool CodeEditor::ExecuteCmd(int code, std::optional<int> data) {
     case BookmarkPrevious: previousBookmark(); return true;
     case BookmarkNext: nextBookmark(); return true;
     case BookmarkClearAll: clearBookmarks(); return true;
-    case OpenCompletionList: showCompletionList(); return true;
-    case OpenCallTip: showCallTip(); return true;
+    case OpenCompletionList:
+    case OpenCallTip: emit assistCommand(code); return true;
     default: break;
   }
   if (commands_.count(code) == 0) return false;
@@ -454,7 +432,7 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
   const QString text = event->text();
   const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   // Keys that work the open completion list are not typed characters.
-  const bool listKey = isCompletionListActive() && !text.isEmpty() && text.at(0).unicode() < 32;
+  const bool listKey = completionShown_ && isCompletionShown() && !text.isEmpty() && text.at(0).unicode() < 32;
   if (!text.isEmpty() && !shortcut && !listKey && !isReadOnly()) emit keyPressed(text.at(0).unicode());
   QsciScintilla::keyPressEvent(event);
   noticeCallTipCancelled();
@@ -488,10 +466,8 @@ void CodeEditor::reportSelection() {
 void CodeEditor::onUpdateUi(int updated) {
   reportSelection();
   noticeCallTipCancelled();
-  if (callTip_ && !closingCallTip_ && (updated & (SC_UPDATE_CONTENT | SC_UPDATE_SELECTION))) {
-    emit callTipUpdateRequested(*callTip_);
-    redrawCallTip();
-  }
+  if (callTipShown_ && !closingCallTip_ && (updated & (SC_UPDATE_CONTENT | SC_UPDATE_SELECTION)))
+    emit callTipContextChanged();
 }
 
 namespace {

@@ -10,8 +10,6 @@
 #include <memory>
 #include <optional>
 
-#include "editor/CallTip.h"
-#include "editor/CompletionList.h"
 #include "editor/EditorLanguage.h"
 #include "editor/FenixTokenizer.h"
 #include "editor/SearchOptions.h"
@@ -22,9 +20,12 @@ class FindReplaceDialog;
 class QMimeData;
 class GoToLineDialog;
 
-// The source editor of a document window: text, selection, numbered
-// commands, bookmarks, the highlighted line, find and replace, the completion
-// list and the call tip, and the events the window reacts to.
+// The source editor of a document window, an adapter over QScintilla: text,
+// selection, numbered commands, bookmarks, the highlighted line, find and
+// replace, drawing the completion list and the call tip (what they show is
+// the document's EditorAssist's business), and the events the window reacts
+// to. The file behind the text (name, encoding, saved state) is the
+// document's TextDocument.
 class CodeEditor : public QsciScintilla {
   Q_OBJECT
 
@@ -55,24 +56,18 @@ class CodeEditor : public QsciScintilla {
   ~CodeEditor() override;
 
   // --- Text ---
-  // Replaces the content with the file's text and remembers how it was
-  // stored; the document is unmodified afterwards.
-  bool openFile(const QString& path, QString* error = nullptr);
-  void loadSource(const SourceText& source);
   // The same for a file that changed on disk: the caret and the scroll
   // position stay where they were, as far as the new text allows.
-  void reloadSource(const SourceText& source);
+  void reloadText(const QString& text);
   // Replaces the whole text as one edit that can be undone, keeping the caret
   // and the scroll position.
   void replaceWholeText(const QString& text);
-  // Writes the text back in the remembered encoding, atomically.
-  bool saveFile(const QString& path, QString* error = nullptr);
   // Replaces the whole content without making the document modified.
   void loadText(const QString& text);
   // The whole text, NUL characters included.
   QString wholeText() const;
-  const SourceFormat& sourceFormat() const { return format_; }
-  void setSourceFormat(const SourceFormat& format);
+  // The line end that Enter inserts.
+  void setLineEnding(LineEnding ending);
   int lineCount() const;
   // Line n (0-based) without its line break; empty outside the text.
   QString lineText(int line) const;
@@ -151,19 +146,18 @@ class CodeEditor : public QsciScintilla {
   FindReplaceDialog* findReplaceDialog() const;
   GoToLineDialog* goToLineDialog() const;
 
-  // --- Completion list and call tip ---
-  // Asks for the entries (completionListRequested) and shows the list.
-  void showCompletionList();
-  void closeCompletionList();
-  bool isCompletionListActive() const;
-  // Asks for the kind and text (callTipKindRequested, callTipOpened) and
-  // shows the tip at the caret.
-  void showCallTip();
-  void closeCallTip();
-  bool isCallTipActive() const { return callTip_ != nullptr; }
-  CallTip* activeCallTip() const { return callTip_.get(); }
-  // Draws the active tip again after its text or argument changed.
-  void redrawCallTip();
+  // --- Drawing the completion list and the call tip ---
+  // Shows the entries as a list for the word at the caret, `selected` (when
+  // not empty) highlighted.
+  void showCompletionEntries(const QStringList& entries, const QString& selected);
+  void cancelCompletionEntries();
+  bool isCompletionShown() const;
+  // Shows a tip at a position with the characters [from, to) of its text
+  // highlighted; an unchanged text is not drawn again.
+  void showCallTipText(long position, const QString& text, qsizetype highlightFrom, qsizetype highlightTo);
+  void cancelCallTipText();
+  bool isCallTipShown() const;
+  long caretPosition() const;
 
  signals:
   // Local files were dropped on the editor.
@@ -178,14 +172,16 @@ class CodeEditor : public QsciScintilla {
   // When connected, replaces the editor's own context menu.
   void contextMenuRequested(const QPoint& globalPos);
   void commandRun(int number);
-  void completionListRequested(CompletionList& list, bool& show);
-  void completionChosen(const QString& entry);
-  void completionCancelled();
-  void completionSelectionChanged(const QString& entry);
-  void callTipKindRequested(CallTip& tip);
-  void callTipOpened(CallTip& tip);
-  void callTipUpdateRequested(CallTip& tip);
-  void callTipCancelled();
+  // OpenCompletionList or OpenCallTip was run.
+  void assistCommand(int command);
+  // Reports of the drawn list and tip.
+  void completionEntryChosen(const QString& entry);
+  void completionEntriesCancelled();
+  void completionEntryHighlighted(const QString& entry);
+  void callTipArrowClicked(bool up);
+  void callTipClosedByEditor();
+  // The text or the caret moved while a tip is shown.
+  void callTipContextChanged();
 
  protected:
   // Files dragged from a file manager are opened, not pasted as text.
@@ -218,19 +214,18 @@ class CodeEditor : public QsciScintilla {
   void onUpdateUi(int updated);
   void reportSelection();
   void onCompletionSelected(const char* selection);
+  void onCompletionCancelled();
   void onCallTipClicked(int direction);
   void noticeCallTipCancelled();
   bool runRegisteredKey(QKeyEvent* event);
   QByteArray textRange(long from, long to) const;
   long positionOf(int line, int column) const;
   int columnOf(long position) const;
-  long caretPosition() const;
   bool selectionMatches(const SearchOptions& options) const;
   bool searchRange(const SearchOptions& options, long from, long to);
   int searchFlags(const SearchOptions& options) const;
   FindReplaceDialog* ensureFindDialog();
 
-  SourceFormat format_;
   QString languageName_;
   bool loading_ = false;
   std::optional<SelectionRange> lastRange_;
@@ -238,11 +233,10 @@ class CodeEditor : public QsciScintilla {
   SearchOptions lastSearch_;
   QPointer<FindReplaceDialog> findDialog_;
   QPointer<GoToLineDialog> goToLineDialog_;
-  std::unique_ptr<CompletionList> completion_;
-  std::unique_ptr<CallTip> callTip_;
+  bool completionShown_ = false;
+  bool callTipShown_ = false;
   int highlightHandle_ = -1;
   int highlightArrowHandle_ = -1;
   bool closingCallTip_ = false;
-  long callTipPosition_ = 0;
   QByteArray shownCallTip_;
 };

@@ -1,16 +1,12 @@
-// The completion list and the call tip of CodeEditor.
+// The completion list and call tip drawing of CodeEditor. What they show is
+// decided by the document's EditorAssist.
 #include "editor/CodeEditor.h"
 
 // --- Completion list ---
 
-void CodeEditor::showCompletionList() {
-  auto list = std::make_unique<CompletionList>();
-  bool show = true;
-  emit completionListRequested(*list, show);
-  if (!show || list->count() == 0) return;
-  completion_ = std::move(list);
-  QStringList entries = completion_->items();
-  for (QString& entry : entries) entry.replace(u'\n', u' ');
+void CodeEditor::showCompletionEntries(const QStringList& entries, const QString& selected) {
+  QStringList shown = entries;
+  for (QString& entry : shown) entry.replace(u'\n', u' ');
   const long caret = caretPosition();
   const long wordStart = SendScintilla(SCI_WORDSTARTPOSITION, static_cast<unsigned long>(caret), 1L);
   SendScintilla(SCI_AUTOCSETSEPARATOR, static_cast<unsigned long>('\n'));
@@ -18,86 +14,68 @@ void CodeEditor::showCompletionList() {
   SendScintilla(SCI_AUTOCSETORDER, static_cast<unsigned long>(SC_ORDER_CUSTOM));
   SendScintilla(SCI_AUTOCSETAUTOHIDE, 0UL);
   SendScintilla(SCI_AUTOCSETCANCELATSTART, 0UL);
-  SendScintilla(SCI_AUTOCSHOW, static_cast<uintptr_t>(caret - wordStart), entries.join(u'\n').toUtf8().constData());
-  if (completion_->selectedItem() >= 0)
-    SendScintilla(SCI_AUTOCSELECT, 0UL, completion_->selectedText().toUtf8().constData());
+  completionShown_ = true;
+  SendScintilla(SCI_AUTOCSHOW, static_cast<uintptr_t>(caret - wordStart), shown.join(u'\n').toUtf8().constData());
+  if (!selected.isEmpty()) SendScintilla(SCI_AUTOCSELECT, 0UL, selected.toUtf8().constData());
 }
 
-void CodeEditor::closeCompletionList() {
-  completion_.reset();
+void CodeEditor::cancelCompletionEntries() {
+  completionShown_ = false;
   SendScintilla(SCI_AUTOCCANCEL);
 }
 
-bool CodeEditor::isCompletionListActive() const { return completion_ && SendScintilla(SCI_AUTOCACTIVE) != 0; }
+bool CodeEditor::isCompletionShown() const { return SendScintilla(SCI_AUTOCACTIVE) != 0; }
 
-// The chosen entry is handed on; inserting it is the listener's job.
+// Only lists shown through showCompletionEntries are reported.
 void CodeEditor::onCompletionSelected(const char* selection) {
-  if (!completion_) return;
+  if (!completionShown_) return;
   const QString entry = QString::fromUtf8(selection);
-  completion_.reset();
-  SendScintilla(SCI_AUTOCCANCEL);  // keeps the editor from inserting it itself
-  emit completionChosen(entry);
+  cancelCompletionEntries();  // keeps the editor from inserting it itself
+  emit completionEntryChosen(entry);
+}
+
+void CodeEditor::onCompletionCancelled() {
+  if (!completionShown_) return;
+  completionShown_ = false;
+  emit completionEntriesCancelled();
 }
 
 // --- Call tip ---
 
-void CodeEditor::showCallTip() {
-  closeCallTip();
-  auto tip = std::make_unique<CallTip>();
-  emit callTipKindRequested(*tip);
-  emit callTipOpened(*tip);
-  if (tip->text().isEmpty()) return;
-  callTip_ = std::move(tip);
-  callTipPosition_ = caretPosition();
-  shownCallTip_.clear();
-  redrawCallTip();
+void CodeEditor::showCallTipText(long position, const QString& text, qsizetype highlightFrom, qsizetype highlightTo) {
+  const QByteArray bytes = text.toUtf8();
+  if (!callTipShown_ || bytes != shownCallTip_ || !SendScintilla(SCI_CALLTIPACTIVE)) {
+    closingCallTip_ = true;
+    const long at = qMin(position, SendScintilla(SCI_GETLENGTH));
+    SendScintilla(SCI_CALLTIPSHOW, static_cast<uintptr_t>(at), bytes.constData());
+    closingCallTip_ = false;
+    shownCallTip_ = bytes;
+    callTipShown_ = true;
+  }
+  const long from = text.left(highlightFrom).toUtf8().size();
+  const long to = text.left(highlightTo).toUtf8().size();
+  SendScintilla(SCI_CALLTIPSETHLT, static_cast<unsigned long>(from), to);
 }
 
-void CodeEditor::closeCallTip() {
-  if (!callTip_) return;
+void CodeEditor::cancelCallTipText() {
+  if (!callTipShown_) return;
   closingCallTip_ = true;
-  callTip_.reset();
+  callTipShown_ = false;
   shownCallTip_.clear();
   SendScintilla(SCI_CALLTIPCANCEL);
   closingCallTip_ = false;
 }
 
-void CodeEditor::redrawCallTip() {
-  if (!callTip_) return;
-  if (callTip_->text().isEmpty()) {
-    closeCallTip();
-    return;
-  }
-  // Arrows (\001 up, \002 down) let the user step through the prototypes.
-  QString prefix;
-  if (callTip_->prototypeCount() > 1)
-    prefix = QStringLiteral("\001 %1 of %2 \002 ").arg(callTip_->currentPrototype() + 1).arg(callTip_->prototypeCount());
-  const QString shown = prefix + callTip_->text();
-  const QByteArray bytes = shown.toUtf8();
-  if (bytes != shownCallTip_ || !SendScintilla(SCI_CALLTIPACTIVE)) {
-    closingCallTip_ = true;
-    const long position = qMin(callTipPosition_, SendScintilla(SCI_GETLENGTH));
-    SendScintilla(SCI_CALLTIPSHOW, static_cast<uintptr_t>(position), bytes.constData());
-    closingCallTip_ = false;
-    shownCallTip_ = bytes;
-  }
-  const auto [start, end] = callTip_->argumentSpan();
-  const long from = (prefix + callTip_->text().left(start)).toUtf8().size();
-  const long to = (prefix + callTip_->text().left(end)).toUtf8().size();
-  SendScintilla(SCI_CALLTIPSETHLT, static_cast<unsigned long>(from), to);
-}
+bool CodeEditor::isCallTipShown() const { return callTipShown_; }
 
 void CodeEditor::onCallTipClicked(int direction) {
-  if (!callTip_) return;
-  callTip_->stepPrototype(direction == 1 ? -1 : 1);
-  emit callTipUpdateRequested(*callTip_);
-  redrawCallTip();
+  if (callTipShown_) emit callTipArrowClicked(direction == 1);
 }
 
 // The editor itself closes a tip on some keys (Escape, Enter, moving away).
 void CodeEditor::noticeCallTipCancelled() {
-  if (!callTip_ || closingCallTip_ || SendScintilla(SCI_CALLTIPACTIVE)) return;
-  callTip_.reset();
+  if (!callTipShown_ || closingCallTip_ || SendScintilla(SCI_CALLTIPACTIVE)) return;
+  callTipShown_ = false;
   shownCallTip_.clear();
-  emit callTipCancelled();
+  emit callTipClosedByEditor();
 }

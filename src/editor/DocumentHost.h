@@ -17,8 +17,6 @@ class DocumentHost {
   virtual bool isMainSource(const frmDoc* doc) const = 0;
   // True while the main window closes as a whole: documents ask nothing then.
   virtual bool isShuttingDown() const = 0;
-  // Redraws the document tab strip after a caption change.
-  virtual void refreshTabs() = 0;
   // Shows the main window's Edit menu as a context menu.
   virtual void showEditMenu(const QPoint& globalPos) = 0;
   // Files were dropped on the document: they open as if dropped on the main window.

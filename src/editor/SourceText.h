@@ -14,6 +14,8 @@ struct SourceFormat {
   TextEncoding encoding = TextEncoding::Windows1252;
   bool byteOrderMark = false;
   LineEnding lineEnding = LineEnding::Lf;  // the style new lines get
+
+  bool operator==(const SourceFormat&) const = default;
 };
 
 struct SourceText {

@@ -7,15 +7,21 @@
 #include "base/UserInterface.h"
 #include "editor/CodeEditor.h"
 #include "editor/DocumentHost.h"
+#include "editor/EditorAssist.h"
+#include "editor/TextDocument.h"
 
 frmDoc::frmDoc(DocumentHost& host, const EditorLanguage* language, QWidget* parent)
-    : DocumentWindow(parent), host_(host) {
+    : DocumentWindow(parent), host_(host), document_(new TextDocument(this)) {
   setObjectName(QStringLiteral("frmDoc"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   cs_ = new CodeEditor(this);
   cs_->setObjectName(QStringLiteral("Cs"));
   if (language) cs_->setUpForFenix(*language);
+  assist_ = new EditorAssist(*cs_);
+  connect(document_, &TextDocument::formatChanged, cs_, [this] { cs_->setLineEnding(document_->format().lineEnding); });
+  connect(document_, &TextDocument::dirtyChanged, this, [this] { MakeCaption(); });
+  connect(document_, &TextDocument::filenameChanged, this, [this] { emit filenameChanged(); });
   layout->addWidget(cs_);
   setFocusProxy(cs_);
   connect(cs_, &CodeEditor::changed, this, &frmDoc::onTextChanged);
@@ -23,6 +29,14 @@ frmDoc::frmDoc(DocumentHost& host, const EditorLanguage* language, QWidget* pare
   connect(cs_, &CodeEditor::filesDropped, this, [this](const QList<QUrl>& files) { host_.openDroppedFiles(files); });
   connect(cs_, &CodeEditor::contextMenuRequested, this, [this](const QPoint& pos) { host_.showEditMenu(pos); });
 }
+
+QString frmDoc::filename() const { return document_->filename(); }
+
+void frmDoc::setFilename(const QString& path) { document_->setFilename(path); }
+
+bool frmDoc::IsDirty() const { return document_->IsDirty(); }
+
+void frmDoc::setIsDirty(bool dirty) { document_->setIsDirty(dirty); }
 
 int frmDoc::lineCount() const { return cs_->lineCount(); }
 
@@ -33,13 +47,12 @@ void frmDoc::setHighlightedLine(int line) { cs_->setHighlightedLine(line); }
 void frmDoc::MakeCaption() {
   QString caption = host_.isMainSource(this) ? QStringLiteral("> ") + captionText() : captionText();
   if (deletedOnDisk_) caption += QStringLiteral(" (deleted)");
-  if (dirty_) caption += '*';
+  if (document_->IsDirty()) caption += '*';
   setWindowTitle(caption);
-  host_.refreshTabs();
 }
 
 bool frmDoc::confirmClose() {
-  if (host_.isShuttingDown() || !dirty_) return true;
+  if (host_.isShuttingDown() || !document_->IsDirty()) return true;
   const QString name = QFileInfo(filename()).completeBaseName();
   const MsgResult answer = host_.ui().message(
       QStringLiteral("Document: ") + name + QStringLiteral("\nDo you wish to save?"), MsgIcon::Question,
@@ -70,8 +83,7 @@ void frmDoc::activated() {
 void frmDoc::deactivated() { MakeCaption(); }
 
 void frmDoc::onTextChanged() {
-  dirty_ = true;
-  MakeCaption();
+  document_->setIsDirty(true);
   if (!rangoActual_ || mustRefresh_) return;
   if (host_.IsInDeclarationSection(rangoActual_->startLine) && cs_->caretOnIdentifierOrKeyword()) mustRefresh_ = true;
 }
@@ -83,7 +95,7 @@ void frmDoc::onSelectionChanged(const SelectionRange& range) {
       host_.ScanFile(filename());
       mustRefresh_ = false;
     }
-    if (cs_->isCallTipActive()) cs_->closeCallTip();
+    if (assist_->isCallTipActive()) assist_->closeCallTip();
   }
   rangoActual_ = range;
 }

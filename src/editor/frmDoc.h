@@ -10,17 +10,23 @@
 
 class CodeEditor;
 class DocumentHost;
+class EditorAssist;
+class TextDocument;
 struct EditorLanguage;
 
-// A source document: one Fenix source (or untitled text) in its own tab.
+// A source document window: one Fenix source (or untitled text) in its own
+// tab. It ties three parts together: the TextDocument (the file: name,
+// encoding, line ends, saved state), the CodeEditor `Cs` (the view over
+// QScintilla) and the EditorAssist (completion list and call tip).
 class frmDoc : public DocumentWindow, public SourceDocument {
   Q_OBJECT
  public:
   frmDoc(DocumentHost& host, const EditorLanguage* language, QWidget* parent = nullptr);
 
   CodeEditor* Cs() const { return cs_; }
-  bool IsDirty() const { return dirty_; }
-  void setIsDirty(bool dirty) { dirty_ = dirty; }
+  TextDocument& document() const { return *document_; }
+  EditorAssist& assist() const { return *assist_; }
+  void setIsDirty(bool dirty);
   const std::optional<SelectionRange>& rangoActual() const { return rangoActual_; }
   bool mustRefresh() const { return mustRefresh_; }
 
@@ -30,10 +36,14 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   // true when it was written. A failed write says why; characters the
   // file's encoding cannot store and a file changed by another program are
   // asked about first.
-  bool SaveDocument(bool bSaveAs = false);
+  bool SaveDocument(bool bSaveAs = false) override;
   // "> " for the main source, the caption text, "(deleted)" when the file
   // is gone from the disk, "*" when modified.
   void MakeCaption() override;
+
+  // The name lives in the TextDocument.
+  QString filename() const override;
+  void setFilename(const QString& path) override;
 
   // Looks whether another program changed or deleted the file: a document
   // without unsaved edits reloads silently, one with edits asks first.
@@ -41,9 +51,7 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   bool isDeletedOnDisk() const { return deletedOnDisk_; }
 
   // What compiling and the compiler's diagnostics use.
-  QString fileName() const override { return filename(); }
-  bool isDirty() const override { return dirty_; }
-  bool saveDocument() override { return SaveDocument(false); }
+  bool IsDirty() const override;
   int lineCount() const override;
   void goToLine(int line) override;
   void setHighlightedLine(int line) override;
@@ -53,7 +61,7 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   void deactivated();
 
  signals:
-  // Saving under another name changed `filename`.
+  // `filename` changed (saving under another name).
   void filenameChanged();
 
  protected:
@@ -74,11 +82,11 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   void setDeletedOnDisk(bool deleted);
 
   DocumentHost& host_;
+  TextDocument* document_;
   CodeEditor* cs_;
-  bool dirty_ = false;
+  EditorAssist* assist_;
   bool mustRefresh_ = false;
   std::optional<SelectionRange> rangoActual_;
-  FileOnDisk disk_;
   bool deletedOnDisk_ = false;
   // A question about the file is open: further checks wait for its answer.
   bool busyWithFile_ = false;

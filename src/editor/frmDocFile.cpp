@@ -4,11 +4,11 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
-#include "base/AtomicFile.h"
 #include "base/Paths.h"
 #include "base/UserInterface.h"
 #include "editor/CodeEditor.h"
 #include "editor/DocumentHost.h"
+#include "editor/TextDocument.h"
 #include "editor/TextLines.h"
 #include "editor/frmDoc.h"
 
@@ -32,10 +32,9 @@ QString characterAt(const QString& text, qsizetype at) {
 }  // namespace
 
 bool frmDoc::loadFile(const QString& path, QString* error) {
-  QByteArray bytes;
-  if (!readWholeFile(path, &bytes, error)) return false;
-  cs_->loadSource(decodeSource(bytes));
-  disk_.remember(path, bytes);
+  const std::optional<QString> text = document_->load(path, error);
+  if (!text) return false;
+  cs_->loadText(*text);
   return true;
 }
 
@@ -65,22 +64,18 @@ bool frmDoc::SaveDocument(bool bSaveAs) {
   if (target.isEmpty()) return false;
   if (paths::samePath(target, filename()) && !mayOverwriteFile()) return false;
   QString text = cs_->wholeText();
-  SourceFormat format = cs_->sourceFormat();
+  SourceFormat format = document_->format();
   if (!settleUnstorableCharacters(target, text, format) || !writeTo(target, text, format)) return false;
-  const bool renamed = !paths::samePath(target, filename());
-  setFilename(target);
   setCaptionText(paths::fileName(target));
-  dirty_ = false;
   deletedOnDisk_ = false;
   MakeCaption();
-  if (renamed) emit filenameChanged();
   return true;
 }
 
 // Another program changed the file since it was read or saved here: its
 // version is only replaced when the user says so.
 bool frmDoc::mayOverwriteFile() {
-  if (disk_.check(FileOnDisk::Look::Thorough) != FileOnDisk::State::Changed) return true;
+  if (document_->disk().check(FileOnDisk::Look::Thorough) != FileOnDisk::State::Changed) return true;
   const QString text =
       paragraphs({filename(), QStringLiteral("This file has been changed by another program since it was opened "
                                              "or last saved here."),
@@ -118,16 +113,13 @@ bool frmDoc::settleUnstorableCharacters(const QString& target, QString& text, So
 }
 
 bool frmDoc::writeTo(const QString& target, const QString& text, const SourceFormat& format) {
-  const QByteArray bytes = encodeSource(text, format);
   QString reason;
-  if (!writeFileAtomically(target, bytes, &reason)) {
+  if (!document_->write(target, text, format, &reason)) {
     host_.ui().message(paragraphs({target, QStringLiteral("The file could not be saved: ") + reason}),
                        MsgIcon::Critical);
     return false;
   }
-  cs_->setSourceFormat(format);
   cs_->setModified(false);
-  disk_.remember(target, bytes);
   return true;
 }
 
@@ -147,11 +139,12 @@ void frmDoc::checkFileOnDisk(FileOnDisk::Look look) {
 
 void frmDoc::lookAtFileOnDisk(FileOnDisk::Look look) {
   QByteArray found;
-  const FileOnDisk::State state = disk_.check(look, &found);
+  FileOnDisk& disk = document_->disk();
+  const FileOnDisk::State state = disk.check(look, &found);
   setDeletedOnDisk(state == FileOnDisk::State::Deleted);
-  if (state != FileOnDisk::State::Changed || disk_.wasNoticed(found)) return;
-  if (dirty_ && !askReloadOverEdits()) {
-    disk_.markNoticed(found);
+  if (state != FileOnDisk::State::Changed || disk.wasNoticed(found)) return;
+  if (document_->IsDirty() && !askReloadOverEdits()) {
+    disk.markNoticed(found);
     return;
   }
   reloadFrom(found);
@@ -167,9 +160,7 @@ bool frmDoc::askReloadOverEdits() {
 }
 
 void frmDoc::reloadFrom(const QByteArray& bytes) {
-  cs_->reloadSource(decodeSource(bytes));
-  disk_.remember(filename(), bytes);
-  dirty_ = false;
+  cs_->reloadText(document_->reload(bytes));
   mustRefresh_ = true;  // its declarations may have changed
   MakeCaption();
 }

@@ -64,8 +64,7 @@ EditorWordLists EditorWordLists::build(const QStringList& builtinFunctions, cons
 }
 
 QStringList builtinFunctionNames(const QString& functionsLanPath) {
-  cInifile ini;
-  ini.setPath(functionsLanPath);
+  const cInifile ini(functionsLanPath);
   QStringList sections;
   int count = 0;
   ini.EnumerateAllSections(sections, count);

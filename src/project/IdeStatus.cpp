@@ -8,9 +8,7 @@ namespace {
 const QString kSection = QStringLiteral("IDESTATUS");
 
 cInifile statusKey(const QString& confFile, const QString& key) {
-  cInifile ini;
-  ini.setPath(confFile);
-  ini.setSection(kSection);
+  cInifile ini(confFile, kSection);
   ini.setKey(key);
   return ini;
 }

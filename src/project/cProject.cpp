@@ -60,7 +60,10 @@ bool cProject::reportIfListed(const QString& entry) const {
 }
 
 bool cProject::appendEntry(const QString& entry) {
-  if (files_.add(AbsolutePath(entry), entry)) return true;
+  if (files_.add(AbsolutePath(entry), entry)) {
+    notify(ProjectPart::Files);
+    return true;
+  }
   showAddFileError(kKeyAlreadyUsed, QStringLiteral("This key is already associated with an element of this collection"));
   return false;
 }
@@ -111,14 +114,32 @@ bool cProject::AddFile(const QString& file, bool askForNonLocalFiles) {
 
 bool cProject::RemoveFile(const QString& sFileName) {
   if (FileExist(makePathRelative(sFileName)) &&
-      files_.removeKey(AbsolutePath(makePathRelative(sFileName))))
+      files_.removeKey(AbsolutePath(makePathRelative(sFileName)))) {
+    notify(ProjectPart::Files);
     return true;
+  }
   ui_->message(QStringLiteral("This file cannot be deleted from the project"), MsgIcon::None, MsgButtons::Ok);
   return false;
 }
 
+void cProject::ClearFiles() {
+  files_.clear();
+  notify(ProjectPart::Files);
+}
+
 bool cProject::AddCategory(const QString& sCatName, const QString& sExtensions) {
-  return categories_.add(sCatName, cCatViewFolder(sCatName, sExtensions)) != nullptr;
+  if (!categories_.add(sCatName, cCatViewFolder(sCatName, sExtensions))) return false;
+  notify(ProjectPart::Files);
+  return true;
+}
+
+void cProject::ClearCategories() {
+  categories_.clear();
+  notify(ProjectPart::Files);
+}
+
+void cProject::notify(ProjectPart part) const {
+  if (listener_ && !applying_) listener_(part);
 }
 
 void cProject::SaveIdeStatus() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "base/KeyedCollection.h"
@@ -12,6 +13,13 @@
 class ProjectSideFiles;
 struct ProjectFileData;
 
+// What an operation on a project changed, for whoever shows it.
+enum class ProjectPart {
+  Files,     // the file list or the browser's categories
+  Settings,  // names, paths, compiler settings, the main source
+  Trackers,  // the trackers and the developers
+};
+
 // One project: its settings, its files, the categories of the project
 // browser, its developers and trackers, and the files that store them. The
 // project talks to the user only through the UserInterface it is given,
@@ -22,21 +30,29 @@ class cProject {
   cProject(const cProject&) = delete;
   cProject& operator=(const cProject&) = delete;
 
+  // Told after every operation that changed the project (one call per
+  // part for a whole load); ProjectModel turns these into signals.
+  using ChangeListener = std::function<void(ProjectPart)>;
+  void setChangeListener(ChangeListener listener) { listener_ = std::move(listener); }
+  // The trackers and developers are edited in place (colTrackers, devcol):
+  // whoever edits them says so here.
+  void noteTrackersChanged() { notify(ProjectPart::Trackers); }
+
   const QString& projectName() const { return projectName_; }
-  void setProjectName(const QString& value) { projectName_ = value; }
+  void setProjectName(const QString& value) { setSetting(projectName_, value); }
   // Absolute path of the project file.
   const QString& filename() const { return filename_; }
-  void setFilename(const QString& value) { filename_ = value; }
+  void setFilename(const QString& value) { setSetting(filename_, value); }
   const QString& compilationDir() const { return compilationDir_; }
-  void setCompilationDir(const QString& value) { compilationDir_ = value; }
+  void setCompilationDir(const QString& value) { setSetting(compilationDir_, value); }
   const QString& mainSource() const { return mainSource_; }
-  void setMainSource(const QString& value) { mainSource_ = value; }
+  void setMainSource(const QString& value) { setSetting(mainSource_, value); }
   const QString& fenixDir() const { return fenixDir_; }
-  void setFenixDir(const QString& value) { fenixDir_ = value; }
+  void setFenixDir(const QString& value) { setSetting(fenixDir_, value); }
   bool useOtherFenix() const { return useOtherFenix_; }
-  void setUseOtherFenix(bool value) { useOtherFenix_ = value; }
+  void setUseOtherFenix(bool value) { setSetting(useOtherFenix_, value); }
   const QString& compilerArguments() const { return compilerArguments_; }
-  void setCompilerArguments(const QString& value) { compilerArguments_ = value; }
+  void setCompilerArguments(const QString& value) { setSetting(compilerArguments_, value); }
 
   // The folder that holds the project file.
   QString projectFolder() const;
@@ -68,11 +84,11 @@ class cProject {
   bool RemoveFile(const QString& sFileName);
   // Whether the file (absolute or project path) is in the project.
   bool FileExist(const QString& sFile) const;
-  void ClearFiles() { files_.clear(); }
+  void ClearFiles();
 
   // False when a category of that name (letter case ignored) exists.
   bool AddCategory(const QString& sCatName, const QString& sExtensions);
-  void ClearCategories() { categories_.clear(); }
+  void ClearCategories();
 
   // Writes the settings file ("COMPILATION", "OTHER"), the project file and
   // the IDE status. Each file is replaced whole or not at all. A project
@@ -96,6 +112,13 @@ class cProject {
   UserInterface& ui() const { return *ui_; }
 
  private:
+  template <typename T>
+  void setSetting(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    notify(ProjectPart::Settings);
+  }
+  void notify(ProjectPart part) const;
   void SaveProjectConf();
   bool WriteProjectFile();
   void apply(ProjectFileData& data);
@@ -111,6 +134,9 @@ class cProject {
 
   UserInterface* ui_;
   ProjectSideFiles* sideFiles_ = nullptr;
+  ChangeListener listener_;
+  // While a whole file is applied, single changes are not told.
+  bool applying_ = false;
   QString projectName_;
   QString filename_;
   QString compilationDir_;

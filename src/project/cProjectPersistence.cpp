@@ -2,6 +2,7 @@
 // settings file that the project itself owns.
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include "base/AtomicFile.h"
 #include "base/cInifile.h"
@@ -14,24 +15,6 @@ namespace {
 
 const QString kCompilation = QStringLiteral("COMPILATION");
 const QString kOther = QStringLiteral("OTHER");
-
-cInifile settingsAt(const QString& path, const QString& section) {
-  cInifile ini;
-  ini.setPath(path);
-  ini.setSection(section);
-  return ini;
-}
-
-void writeKey(cInifile& ini, const QString& key, const QString& value) {
-  ini.setKey(key);
-  ini.setValue(value);
-}
-
-QString readKey(cInifile& ini, const QString& key, const QString& fallback = {}) {
-  ini.setKey(key);
-  ini.setDefault(fallback);
-  return ini.Value();
-}
 
 QString rejectionReason(ProjectFileStatus status) {
   switch (status) {
@@ -52,26 +35,25 @@ void cProject::showFileError(const QString& reason) const {
 void cProject::SaveProjectConf() {
   const QString path = confFileName();
   if (path.isEmpty()) return;
-  cInifile compilation = settingsAt(path, kCompilation);
-  writeKey(compilation, QStringLiteral("usespecificfenix"), useOtherFenix_ ? QStringLiteral("YES") : QStringLiteral("NO"));
-  writeKey(compilation, QStringLiteral("fenixpath"), fenixDir_);
-  writeKey(compilation, QStringLiteral("parameters"), compilerArguments_);
-  cInifile other = settingsAt(path, kOther);
-  writeKey(other, QStringLiteral("defaultdev"), devcol.defaultDev());
+  cInifile compilation(path, kCompilation);
+  compilation.write(QStringLiteral("usespecificfenix"), useOtherFenix_ ? QStringLiteral("YES") : QStringLiteral("NO"));
+  compilation.write(QStringLiteral("fenixpath"), fenixDir_);
+  compilation.write(QStringLiteral("parameters"), compilerArguments_);
+  cInifile(path, kOther).write(QStringLiteral("defaultdev"), devcol.defaultDev());
 }
 
 void cProject::LoadProjectConf() {
   const QString path = confFileName();
   if (path.isEmpty()) return;
-  cInifile compilation = settingsAt(path, kCompilation);
-  useOtherFenix_ = readKey(compilation, QStringLiteral("usespecificfenix"), QStringLiteral("NO")) == QStringLiteral("YES");
-  fenixDir_ = readKey(compilation, QStringLiteral("fenixpath"));
-  compilerArguments_ = readKey(compilation, QStringLiteral("parameters"));
+  const cInifile compilation(path, kCompilation);
+  useOtherFenix_ = compilation.read(QStringLiteral("usespecificfenix"), QStringLiteral("NO")) == QStringLiteral("YES");
+  fenixDir_ = compilation.read(QStringLiteral("fenixpath"));
+  compilerArguments_ = compilation.read(QStringLiteral("parameters"));
+  notify(ProjectPart::Settings);
 }
 
 QString cProject::readDefaultDeveloper() const {
-  cInifile other = settingsAt(confFileName(), kOther);
-  return readKey(other, QStringLiteral("defaultdev"));
+  return cInifile(confFileName(), kOther).read(QStringLiteral("defaultdev"));
 }
 
 bool cProject::WriteProjectFile() {
@@ -103,7 +85,11 @@ bool cProject::LoadProject() {
     showFileError(rejectionReason(read.status));
     return false;
   }
-  apply(read.data);
+  {
+    const QScopedValueRollback<bool> applying(applying_, true);
+    apply(read.data);
+  }
+  for (ProjectPart part : {ProjectPart::Settings, ProjectPart::Files, ProjectPart::Trackers}) notify(part);
   return true;
 }
 

@@ -47,7 +47,7 @@ void CompileDriver::startCompile(SourceDocument* document, Compiled done) {
     done(false, {});
     return;
   }
-  const QString sourceFile = document->fileName();
+  const QString sourceFile = document->filename();
   const QString folder = paths::folderOf(sourceFile);
   if (sourceFile.isEmpty() || !removeIfPresent(compiledFileOf(sourceFile, folder))) {
     done(false, sourceFile);
@@ -74,14 +74,14 @@ bool CompileDriver::fenixFolderConfigured() {
 
 bool CompileDriver::saveBeforeCompiling(SourceDocument& document) {
   if (readSaveOnExecute()) {
-    for (SourceDocument* open : host_.openSourceDocuments()) open->saveDocument();
+    for (SourceDocument* open : host_.openSourceDocuments()) open->SaveDocument(false);
     return true;
   }
-  if (!document.isDirty()) return true;
+  if (!document.IsDirty()) return true;
   const MsgResult answer = host_.ui().message(QStringLiteral("Para compilar el proyecto debe guardarlo antes."),
                                               MsgIcon::Information, MsgButtons::OkCancel,
                                               QStringLiteral("Complile"));
-  return answer == MsgResult::Ok && document.saveDocument();
+  return answer == MsgResult::Ok && document.SaveDocument(false);
 }
 
 void CompileDriver::onCompilerFinished(const QString& output, bool stopped) {

@@ -19,7 +19,7 @@ SourceDocument* projectMainSource(ToolchainHost& host) {
 
 // The document may have been closed while the compiler ran.
 void refocus(ToolchainHost& host, SourceDocument* document, const QString& fileName) {
-  if (host.openSourceDocuments().contains(document) && document->fileName() == fileName)
+  if (host.openSourceDocuments().contains(document) && document->filename() == fileName)
     host.focusDocument(document);
 }
 
@@ -40,7 +40,7 @@ void mnuExecuteRunThis(ToolchainHost& host, CompileDriver& driver) {
 void mnuExecuteRun(ToolchainHost& host, CompileDriver& driver) {
   if (driver.isBusy() || host.openSourceDocuments().isEmpty()) return;
   SourceDocument* active = host.activeSourceDocument();
-  const QString activeName = active ? active->fileName() : QString();
+  const QString activeName = active ? active->filename() : QString();
   SourceDocument* document = host.mainSourceDocument();
   if (!document) document = active;
   if (SourceDocument* main = projectMainSource(host)) document = main;

@@ -12,8 +12,8 @@ OutputFollower::OutputFollower(ToolchainHost& host, Stream stream, QObject* pare
 void OutputFollower::poll() {
   SourceDocument* document = host_.mainSourceDocument();
   if (!document) document = host_.activeSourceDocument();
-  if (!document || document->fileName().isEmpty()) return;
+  if (!document || document->filename().isEmpty()) return;
   const QString name = stream_ == Stream::StandardOutput ? QStringLiteral("/stdout.txt") : QStringLiteral("/stderr.txt");
-  const std::optional<QString> text = readOutputFile(outputFolder(document->fileName(), host_.project()) + name);
+  const std::optional<QString> text = readOutputFile(outputFolder(document->filename(), host_.project()) + name);
   if (text) emit textRead(*text);
 }

@@ -11,9 +11,9 @@ class UserInterface;
 class SourceDocument {
  public:
   virtual ~SourceDocument() = default;
-  virtual QString fileName() const = 0;  // full path; empty for a new, unsaved text
-  virtual bool isDirty() const = 0;
-  virtual bool saveDocument() = 0;  // plain save; false when it failed or was cancelled
+  virtual QString filename() const = 0;  // full path; empty for a new, unsaved text
+  virtual bool IsDirty() const = 0;
+  virtual bool SaveDocument(bool bSaveAs) = 0;  // false when it failed or was cancelled
   virtual int lineCount() const = 0;
   virtual void goToLine(int line) = 0;  // 0-based
   virtual void setHighlightedLine(int line) = 0;  // 0-based

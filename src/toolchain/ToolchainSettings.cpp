@@ -21,12 +21,7 @@ QString ToolchainProject::absolutePath(const QString& projectPath) const {
 namespace {
 
 QString readRunSetting(const QString& key, const QString& fallback) {
-  cInifile ini;
-  ini.setPath(programfolder::settingsFile(QStringLiteral("Config.ini")));
-  ini.setSection(QStringLiteral("Run"));
-  ini.setKey(key);
-  ini.setDefault(fallback);
-  return ini.Value();
+  return cInifile(programfolder::settingsFile(QStringLiteral("Config.ini")), QStringLiteral("Run")).read(key, fallback);
 }
 
 bool readRunFlag(const QString& key, const QString& fallback) {

@@ -7,10 +7,8 @@
 namespace {
 
 AppSettings readFrom(const TempProgramFolder& folder) {
-  cInifile ini;
-  ini.setPath(folder.file("Config.ini"));
   AppSettings settings;
-  readAppSettings(ini, settings);
+  readAppSettings(folder.file("Config.ini"), settings);
   return settings;
 }
 

@@ -22,12 +22,31 @@ TEST(CommandDispatcher, RunsByKeyIgnoringCaseAndRoutesRecentAndPluginItems) {
   EXPECT_EQ(ran, QStringList({"save", "recent:mnuRecFile3", "plugin:Sample.clsPluginInterface"}));
 }
 
-TEST(CommandDispatcher, AFailingCommandEndsQuietly) {
+namespace {
+
+QStringList warnings;
+
+void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtWarningMsg) warnings << text;
+}
+
+}  // namespace
+
+TEST(CommandDispatcher, AFailingCommandIsReportedByKeyAndTheNextOneStillRuns) {
   CommandDispatcher dispatcher;
   int after = 0;
-  dispatcher.add("mnuBoom", [] { throw std::runtime_error("boom"); });
+  dispatcher.add("mnuBoom", [] { throw std::runtime_error("disk full"); });
+  dispatcher.add("mnuOdd", [] { throw 42; });
   dispatcher.add("mnuAfter", [&] { ++after; });
+  dispatcher.setRecentHandler([](const QString&) { throw std::runtime_error("gone"); });
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
   EXPECT_NO_THROW(dispatcher.dispatch("mnuBoom"));
+  EXPECT_NO_THROW(dispatcher.dispatch("mnuOdd"));
+  EXPECT_NO_THROW(dispatcher.dispatch("mnuRecFile1"));
   dispatcher.dispatch("mnuAfter");
+  qInstallMessageHandler(previous);
   EXPECT_EQ(after, 1);
+  EXPECT_EQ(warnings, QStringList({"Command mnuBoom failed: disk full", "Command mnuOdd failed",
+                                   "Command mnuRecFile1 failed: gone"}));
 }

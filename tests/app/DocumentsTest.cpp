@@ -1,5 +1,7 @@
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBrowser>
 #include <QUrl>
@@ -47,7 +49,7 @@ TEST_F(DocumentsTest, OpenByExtensionChoosesByKindAndReportsTheRest) {
   };
   for (const Case& c : cases) {
     ui.clear();
-    window->OpenByExtension(c.path);
+    window->workspace().OpenByExtension(c.path);
     EXPECT_EQ(ui.messages(), c.message.isEmpty() ? QStringList() : QStringList(c.message)) << c.path.toStdString();
     EXPECT_EQ(workspace().documents().size(), c.documents) << c.path.toStdString();
   }
@@ -115,8 +117,8 @@ TEST_F(DocumentsTest, ClosingAModifiedDocumentAsksAndKeepsItWhenNotSaved) {
 }
 
 TEST_F(DocumentsTest, MarkingTheMainSourceMovesTheMarkAndTheTabMenuFollows) {
-  app.CurrentProject = std::make_unique<cProject>(ui);
-  app.CurrentProject->setFilename(folder.file("work/game.cvp"));
+  app.project.setProject(std::make_unique<cProject>(ui));
+  app.project.CurrentProject()->setFilename(folder.file("work/game.cvp"));
   frmDoc* a = open(writeFile("a.prg", "a"));
   window->runCommand("mnuProjectMarkMain");
   frmDoc* b = open(writeFile("b.prg", "b"));
@@ -124,11 +126,11 @@ TEST_F(DocumentsTest, MarkingTheMainSourceMovesTheMarkAndTheTabMenuFollows) {
   runDocumentTabMenuItem(workspace(), "markasmain");
   EXPECT_EQ(a->windowTitle(), "a.prg");
   EXPECT_EQ(b->windowTitle(), "> b.prg");
-  EXPECT_EQ(app.CurrentProject->mainSource(), "b.prg");
+  EXPECT_EQ(app.project.CurrentProject()->mainSource(), "b.prg");
   EXPECT_EQ(documentTabMenuItems(workspace()).first().second, "Run active project");
   runDocumentTabMenuItem(workspace(), "RUNACTIVE");
   EXPECT_EQ(b->windowTitle(), "b.prg");
-  EXPECT_EQ(app.CurrentProject->mainSource(), "");
+  EXPECT_EQ(app.project.CurrentProject()->mainSource(), "");
   EXPECT_EQ(app.mainSource, nullptr);
 }
 
@@ -170,10 +172,21 @@ TEST_F(DocumentsTest, EditCommandsReachTheActiveEditor) {
 TEST_F(DocumentsTest, DroppedFilesOpenByKindInOrder) {
   const QString a = writeFile("a.prg", "a");
   const QString b = writeFile("b.txt", "b");
-  window->openDroppedFiles(
+  window->workspace().openDroppedFiles(
       {QUrl::fromLocalFile(b), QUrl::fromLocalFile(a), QUrl::fromLocalFile(folder.file("work/x.bin"))});
   EXPECT_EQ(captions(), QStringList({"b.txt", "a.prg"}));
   EXPECT_EQ(ui.messages(), QStringList({"File format not recognized!"}));
+}
+
+TEST_F(DocumentsTest, AnEditorsContextMenuIsTheMainWindowsEditMenu) {
+  frmDoc* doc = open(writeFile("a.prg", "a"));
+  QMenu* edit = window->menu().submenu("mnuEdit");
+  ASSERT_FALSE(edit->isVisible());
+  const QPoint at = doc->Cs()->mapToGlobal(QPoint(20, 20));
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), at);
+  QCoreApplication::sendEvent(doc->Cs()->viewport(), &event);
+  EXPECT_TRUE(edit->isVisible());
+  edit->hide();
 }
 
 TEST_F(DocumentsTest, HelpIndexOpensABrowserTab) {

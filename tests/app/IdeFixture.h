@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/AppContext.h"
-#include "app/MainWindow.h"
+#include "app/frmMain.h"
 #include "app/Workspace.h"
 #include "editor/CodeEditor.h"
 #include "editor/LanguageDefinition.h"

@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 
 #include "app/AppContext.h"
+#include "app/CommandKeys.h"
 #include "app/MainImageList.h"
 #include "app/MainMenu.h"
-#include "app/MainWindow.h"
+#include "app/frmMain.h"
 #include "app/MenuDefinition.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempProgramFolder.h"
@@ -76,6 +78,27 @@ TEST_F(MainWindowTest, TheSevenProjectCommandsToggleTogether) {
     }
   }
   EXPECT_EQ(projectCommandKeys().size(), 7);
+}
+
+// Every menu item either runs a registered command or waits, listed, for the
+// feature that brings it; and no command is registered under a key that no
+// menu item has.
+TEST_F(MainWindowTest, MenuItemsAndRegisteredCommandsMatch) {
+  frmMain window(app);
+  window.load({});
+  QSet<QString> waiting;
+  for (const char* key : cmd::waitingForFeature) waiting.insert(QString::fromLatin1(key).toLower());
+  QSet<QString> menuCommands;
+  for (const MenuItemDef& item : mainMenuDefinition()) {
+    if (item.key.isEmpty() || window.menu().submenu(item.key)) continue;
+    const QString key = item.key.toLower();
+    menuCommands.insert(key);
+    EXPECT_NE(window.commands().has(key), waiting.contains(key))
+        << item.key.toStdString() << (waiting.contains(key) ? ": registered but listed as waiting" : ": no command");
+  }
+  for (const QString& key : window.commands().keys())
+    EXPECT_TRUE(menuCommands.contains(key)) << key.toStdString() << ": registered without a menu item";
+  for (const QString& key : waiting) EXPECT_TRUE(menuCommands.contains(key)) << key.toStdString();
 }
 
 TEST_F(MainWindowTest, UnwiredAndUnknownKeysDoNothing) {

@@ -19,13 +19,13 @@ class ProjectsTest : public IdeFixture {
 
 TEST_F(ProjectsTest, NewProjectIsWrittenOpenedAndClosed) {
   const QString path = newProject("game.cvp");
-  ASSERT_TRUE(app.CurrentProject);
+  ASSERT_TRUE(app.project.CurrentProject());
   EXPECT_TRUE(QFileInfo::exists(path));
-  EXPECT_EQ(app.CurrentProject->projectName(), "My project");
-  EXPECT_EQ(app.CurrentProject->colTrackers.item(1)->Name(), "Bugs");
+  EXPECT_EQ(app.project.CurrentProject()->projectName(), "My project");
+  EXPECT_EQ(app.project.CurrentProject()->colTrackers.item(1)->Name(), "Bugs");
   EXPECT_TRUE(projectMenusEnabled());
   window->runCommand("mnuProjectClose");
-  EXPECT_FALSE(app.CurrentProject);
+  EXPECT_FALSE(app.project.CurrentProject());
   EXPECT_FALSE(projectMenusEnabled());
 }
 
@@ -35,8 +35,8 @@ TEST_F(ProjectsTest, ARejectedProjectFileLeavesThePreviousProjectOpen) {
   ui.clear();
   ui.answerOpenFiles({bad});
   window->runCommand("mnuFileOpenProject");
-  ASSERT_TRUE(app.CurrentProject);
-  EXPECT_EQ(app.CurrentProject->filename(), good);
+  ASSERT_TRUE(app.project.CurrentProject());
+  EXPECT_EQ(app.project.CurrentProject()->filename(), good);
   EXPECT_TRUE(projectMenusEnabled());
   EXPECT_EQ(ui.messages().size(), 1);
   EXPECT_EQ(readBytes(bad), "not a project");
@@ -45,10 +45,10 @@ TEST_F(ProjectsTest, ARejectedProjectFileLeavesThePreviousProjectOpen) {
 TEST_F(ProjectsTest, OpeningAProjectMarksItsOpenMainSource) {
   const QString path = newProject("game.cvp");
   frmDoc* main = open(writeFile("main.prg", "PROGRAM main;\n"));
-  app.CurrentProject->setMainSource("main.prg");
+  app.project.CurrentProject()->setMainSource("main.prg");
   window->runCommand("mnuProjectClose");  // saved with its main source
   EXPECT_EQ(main->windowTitle(), "main.prg");
-  window->OpenByExtension(path);
+  window->workspace().OpenByExtension(path);
   EXPECT_EQ(main->windowTitle(), "> main.prg");
   EXPECT_EQ(app.mainSource, main);
 }
@@ -60,16 +60,16 @@ namespace {
 TEST_F(ProjectsTest, RemoveFromProjectAsksFirst) {
   newProject("game.cvp");
   const QString file = writeFile("a.prg", "a");
-  app.CurrentProject->AddFile(file, false);
+  app.project.CurrentProject()->AddFile(file, false);
   open(file);
   ui.clear();
   ui.answerMessage(MsgResult::No);
   window->runCommand("mnuProjectRemoveFrom");
   EXPECT_EQ(ui.messages(), QStringList({"Are you sure to remove '" + file + "' from the project"}));
-  EXPECT_TRUE(app.CurrentProject->FileExist(file));
+  EXPECT_TRUE(app.project.CurrentProject()->FileExist(file));
   ui.answerMessage(MsgResult::Yes);
   window->runCommand("mnuProjectRemoveFrom");
-  EXPECT_FALSE(app.CurrentProject->FileExist(file));
+  EXPECT_FALSE(app.project.CurrentProject()->FileExist(file));
 }
 
 }  // namespace
@@ -84,8 +84,8 @@ TEST_F(ProjectsTest, AProjectThatCannotBeSavedIsNotThrownAway) {
   const QString other = newProject("other.cvp");
   QDir().mkpath(folder.file("work/game"));
   newProject("game/game.cvp");
-  ASSERT_TRUE(app.CurrentProject);
-  app.CurrentProject->setProjectName("Unsaved name");
+  ASSERT_TRUE(app.project.CurrentProject());
+  app.project.CurrentProject()->setProjectName("Unsaved name");
   QDir(folder.file("work/game")).removeRecursively();
 
   ui.clear();
@@ -93,8 +93,8 @@ TEST_F(ProjectsTest, AProjectThatCannotBeSavedIsNotThrownAway) {
   ui.answerOpenFiles({other});
   window->runCommand("mnuFileOpenProject");
   EXPECT_FALSE(window->close());
-  ASSERT_TRUE(app.CurrentProject);
-  EXPECT_EQ(app.CurrentProject->projectName(), "Unsaved name");
+  ASSERT_TRUE(app.project.CurrentProject());
+  EXPECT_EQ(app.project.CurrentProject()->projectName(), "Unsaved name");
   EXPECT_TRUE(projectMenusEnabled());
   QStringList kinds;
   for (const auto& shown : ui.shown()) kinds << shown.kind;
@@ -104,7 +104,7 @@ TEST_F(ProjectsTest, AProjectThatCannotBeSavedIsNotThrownAway) {
 
   ui.answerChoice(1);
   window->runCommand("mnuProjectClose");
-  EXPECT_FALSE(app.CurrentProject);
+  EXPECT_FALSE(app.project.CurrentProject());
   EXPECT_FALSE(projectMenusEnabled());
 }
 

@@ -122,8 +122,7 @@ TEST_F(ShutdownTest, PanelSizesComeBackAsWrittenForEveryTabOfAGroup) {
     EXPECT_EQ(dockSizes(second).right, 35) << run;
     EXPECT_TRUE(second.close());
     // Every panel of a group writes the group's size, and the next start reads it back.
-    cInifile config;
-    config.setPath(folder.file("Config.ini"));
+    const QString config = folder.file("Config.ini");
     for (const char* key : {"fOutput", "fDebug", "fErrors", "fTodoList", "fTree", "fProperties", "Form6"}) {
       const PanelDefinition& def =
           *std::find_if(panelDefinitions().begin(), panelDefinitions().end(), [&](auto& d) { return d.key == key; });

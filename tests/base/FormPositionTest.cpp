@@ -24,14 +24,12 @@ struct FakeWindow : FormWindow {
 class FormPositionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ini.setPath(folder.file("position.ini"));
-    ini.setSection("frmMain");
     ini.setKey("Caller");
     ini.setDefault("callerDefault");
   }
   void savePosition(const char* values) { folder.write("position.ini", QByteArray("[frmMain]\r\n") + values); }
   TempProgramFolder folder;
-  cInifile ini;
+  cInifile ini{folder.file("position.ini"), "frmMain"};
   FakeWindow window;
 };
 
@@ -43,7 +41,8 @@ TEST_F(FormPositionTest, SavesTwipsAndRestoresTheCallersKey) {
 }
 
 TEST_F(FormPositionTest, AnUnwritableFileReportsFailure) {
-  ini.setPath(folder.file("no/such/folder/position.ini"));
+  ini = cInifile(folder.file("no/such/folder/position.ini"), "frmMain");
+  ini.setKey("Caller");
   ini.SaveFormPosition(window);
   EXPECT_FALSE(ini.Success());
   EXPECT_EQ(ini.Key(), "Caller");

@@ -9,23 +9,25 @@ namespace {
 
 class IniFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { ini.setPath(folder.file("test.ini")); }
   void write(const QByteArray& bytes) { folder.write("test.ini", bytes); }
   QByteArray bytes() const { return folder.read("test.ini"); }
-  QString read(const QString& section, const QString& key, const QString& fallback = {}) {
-    ini.setSection(section);
+  cInifile at(const QString& section) const { return cInifile(path, section); }
+  QString read(const QString& section, const QString& key, const QString& fallback = {}) const {
+    cInifile ini = at(section);
     ini.setKey(key);
     ini.setDefault(fallback);
     return ini.Value();
   }
-  void put(const QString& section, const QString& key, const QString& value) {
-    ini.setSection(section);
+  // The return code of the write.
+  int32_t put(const QString& section, const QString& key, const QString& value) const {
+    cInifile ini = at(section);
     ini.setKey(key);
     ini.setValue(value);
+    return ini.LastReturnCode();
   }
 
   TempProgramFolder folder;
-  cInifile ini;
+  QString path = folder.file("test.ini");
 };
 
 TEST_F(IniFileTest, ReadsValuesByTheProfileFileRules) {
@@ -43,7 +45,7 @@ TEST_F(IniFileTest, ReadsValuesByTheProfileFileRules) {
 TEST_F(IniFileTest, DefaultLosesItsTrailingBlanksAndMissingFileReadsDefault) {
   EXPECT_EQ(read("Run", "FenixPath", " "), "");
   EXPECT_EQ(read("Run", "X", " a b  "), " a b");
-  EXPECT_EQ(ini.LastReturnCode(), 0);
+  EXPECT_EQ(at("Run").LastReturnCode(), 0);
 }
 
 TEST_F(IniFileTest, LongValuesAreCutAfter2499Characters) {
@@ -55,11 +57,10 @@ TEST_F(IniFileTest, WritesInPlaceAppendsAndCreates) {
   write("[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3\r\n");
   put("a", "X", "10");
   put("A", "new", "n");
-  put("C", "c", "c");
+  EXPECT_NE(put("C", "c", "c"), 0);
   EXPECT_EQ(bytes(), "[A]\r\nX=10\r\ny=2\r\nnew=n\r\n\r\n[B]\r\nz=3\r\n\r\n[C]\r\nc=c\r\n");
-  EXPECT_TRUE(ini.Success());
   QTemporaryDir dir;
-  ini.setPath(dir.path() + "/fresh.ini");
+  path = dir.path() + "/fresh.ini";
   put("Run", "Debug", "True");
   EXPECT_EQ(read("Run", "Debug"), "True");
 }
@@ -71,25 +72,23 @@ TEST_F(IniFileTest, RemovesNulsAndDeletesKeysAndSections) {
   put("S", "k", "");
   EXPECT_EQ(read("S", "k", "gone"), "gone");
   put("T", "t", "t");
-  ini.setSection("S");
-  ini.setKey("");
-  ini.setValue("ignored");
+  put("S", "", "ignored");
   EXPECT_EQ(bytes(), "[T]\r\nt=t\r\n");
-  ini.setSection("T");
-  ini.setINISection("anything");
+  at("T").setINISection("anything");
   EXPECT_EQ(bytes(), "");
 }
 
 TEST_F(IniFileTest, AFailedWriteReportsZero) {
-  ini.setPath(folder.file("missing/folder/x.ini"));
-  put("S", "k", "v");
+  path = folder.file("missing/folder/x.ini");
+  EXPECT_EQ(put("S", "k", "v"), 0);
+  cInifile ini = at("S");
+  EXPECT_FALSE(ini.write("k", "v"));
   EXPECT_FALSE(ini.Success());
-  EXPECT_EQ(ini.LastReturnCode(), 0);
 }
 
 TEST_F(IniFileTest, ListsAndEnumeratesSectionsAndKeys) {
   write("[One]\r\na=1\r\nb=2\r\n[]\r\n[Two]\r\n");
-  ini.setSection("one");
+  cInifile ini = at("one");
   EXPECT_EQ(ini.INISection(), QString("a") + QChar(0) + "b" + QChar(0));
   QStringList names;
   int count = -1;
@@ -98,8 +97,7 @@ TEST_F(IniFileTest, ListsAndEnumeratesSectionsAndKeys) {
   EXPECT_EQ(count, 2);
   ini.EnumerateCurrentSection(names, count);
   EXPECT_EQ(names, QStringList({"a", "b"}));
-  ini.setSection("absent");
-  ini.EnumerateCurrentSection(names, count);
+  at("absent").EnumerateCurrentSection(names, count);
   EXPECT_EQ(count, 0);
   EXPECT_TRUE(names.isEmpty());
 }
@@ -108,6 +106,7 @@ TEST_F(IniFileTest, SectionListIsCutAt8190CharactersDroppingThePartialName) {
   QByteArray text;
   for (int i = 0; i < 1000; ++i) text += "[section" + QByteArray::number(i) + "]\r\n";
   write(text);
+  const cInifile ini = at("");
   const QString list = ini.Sections();
   EXPECT_EQ(list.size(), cInifile::kMaxListLength);
   QStringList names;

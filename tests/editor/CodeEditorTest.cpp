@@ -10,10 +10,15 @@
 #include "base/AtomicFile.h"
 #include "base/Cp1252.h"
 #include "editor/CodeEditor.h"
+#include "editor/DocumentHost.h"
+#include "editor/EditorAssist.h"
 #include "editor/FindReplaceDialog.h"
 #include "editor/GoToLineDialog.h"
 #include "editor/LanguageDefinition.h"
 #include "editor/SourceSamples.h"
+#include "editor/TextDocument.h"
+#include "editor/frmDoc.h"
+#include "support/ScriptedUserInterface.h"
 
 namespace {
 
@@ -26,6 +31,25 @@ const char* const kProgram =
     "    say(\"it's \"\"ok\"\"\");\n"  // 5
     "    ender = score;\n"     // 6
     "END\n";                   // 7
+
+// A source document window with nobody around it.
+struct QuietHost : DocumentHost {
+  ScriptedUserInterface script;
+  UserInterface& ui() override { return script; }
+  bool isMainSource(const frmDoc*) const override { return false; }
+  bool isShuttingDown() const override { return true; }
+  void showEditMenu(const QPoint&) override {}
+  void openDroppedFiles(const QList<QUrl>&) override {}
+  void sourceDocumentClosed(frmDoc*) override {}
+  bool HasSymbols(const QString&) override { return true; }
+  void ScanFile(const QString&) override {}
+  bool IsInDeclarationSection(int) override { return false; }
+};
+
+struct SourceWindow {
+  QuietHost host;
+  frmDoc doc{host, nullptr};
+};
 
 EditorLanguage shippedFenix() {
   QByteArray bytes;
@@ -311,63 +335,66 @@ TEST_F(CodeEditorTest, SelectionChangesAreReported) {
 }
 
 TEST_F(CodeEditorTest, CompletionListIsFilledByTheListenerAndChosenEntryHandedBack) {
-  QObject::connect(&editor, &CodeEditor::completionListRequested, [](CompletionList& list, bool& show) {
+  EditorAssist& assist = *new EditorAssist(editor);
+  QObject::connect(&assist, &EditorAssist::completionListRequested, [](CompletionList& list, bool& show) {
     list.addItem("map_put");
     list.addItem("put_pixel");
     list.setSelectedItem(list.findString("PUT"));
     show = true;
   });
-  QSignalSpy chosen(&editor, &CodeEditor::completionChosen);
+  QSignalSpy chosen(&assist, &EditorAssist::completionChosen);
   caretAt(6, 4);
   editor.ExecuteCmd(CodeEditor::OpenCompletionList);
-  ASSERT_TRUE(editor.isCompletionListActive());
+  ASSERT_TRUE(assist.isCompletionListActive());
   QTest::keyClick(&editor, Qt::Key_Return);
   ASSERT_EQ(chosen.count(), 1);
   EXPECT_EQ(chosen.at(0).at(0).toString(), "put_pixel");
-  EXPECT_FALSE(editor.isCompletionListActive());
+  EXPECT_FALSE(assist.isCompletionListActive());
   EXPECT_EQ(editor.lineText(6), "    ender = score;");  // inserting is the listener's job
 }
 
 TEST_F(CodeEditorTest, CompletionListRefusedOrCancelled) {
+  EditorAssist& assist = *new EditorAssist(editor);
   bool allow = false;
-  QObject::connect(&editor, &CodeEditor::completionListRequested, [&](CompletionList& list, bool& show) {
+  QObject::connect(&assist, &EditorAssist::completionListRequested, [&](CompletionList& list, bool& show) {
     list.addItem("say");
     show = allow;
   });
-  QSignalSpy cancelled(&editor, &CodeEditor::completionCancelled);
+  QSignalSpy cancelled(&assist, &EditorAssist::completionCancelled);
   editor.ExecuteCmd(CodeEditor::OpenCompletionList);
-  EXPECT_FALSE(editor.isCompletionListActive());
+  EXPECT_FALSE(assist.isCompletionListActive());
   allow = true;
   editor.ExecuteCmd(CodeEditor::OpenCompletionList);
-  EXPECT_TRUE(editor.isCompletionListActive());
+  EXPECT_TRUE(assist.isCompletionListActive());
   QTest::keyClick(&editor, Qt::Key_Escape);
-  EXPECT_FALSE(editor.isCompletionListActive());
+  EXPECT_FALSE(assist.isCompletionListActive());
   EXPECT_EQ(cancelled.count(), 1);
 }
 
 TEST_F(CodeEditorTest, CallTipShowsTheListenersTextUntilCancelled) {
-  QObject::connect(&editor, &CodeEditor::callTipKindRequested, [](CallTip& tip) { tip.setPrototypeCount(2); });
-  QObject::connect(&editor, &CodeEditor::callTipOpened, [](CallTip& tip) { tip.setText("put(int x, int y)"); });
+  EditorAssist& assist = *new EditorAssist(editor);
+  QObject::connect(&assist, &EditorAssist::callTipKindRequested, [](CallTip& tip) { tip.setPrototypeCount(2); });
+  QObject::connect(&assist, &EditorAssist::callTipOpened, [](CallTip& tip) { tip.setText("put(int x, int y)"); });
   int updates = 0;
-  QObject::connect(&editor, &CodeEditor::callTipUpdateRequested, [&](CallTip&) { ++updates; });
-  QSignalSpy cancelled(&editor, &CodeEditor::callTipCancelled);
+  QObject::connect(&assist, &EditorAssist::callTipUpdateRequested, [&](CallTip&) { ++updates; });
+  QSignalSpy cancelled(&assist, &EditorAssist::callTipCancelled);
   caretAt(6, 4);
   editor.ExecuteCmd(CodeEditor::OpenCallTip);
-  ASSERT_TRUE(editor.isCallTipActive());
-  EXPECT_EQ(editor.activeCallTip()->prototypeCount(), 2);
+  ASSERT_TRUE(assist.isCallTipActive());
+  EXPECT_EQ(assist.activeTip()->prototypeCount(), 2);
   EXPECT_NE(editor.SendScintilla(QsciScintillaBase::SCI_CALLTIPACTIVE), 0);
 
   emit editor.SCN_CALLTIPCLICK(2);  // the down arrow
-  EXPECT_EQ(editor.activeCallTip()->currentPrototype(), 1);
+  EXPECT_EQ(assist.activeTip()->currentPrototype(), 1);
   EXPECT_EQ(updates, 1);
 
   QTest::keyClick(&editor, Qt::Key_Escape);
-  EXPECT_FALSE(editor.isCallTipActive());
+  EXPECT_FALSE(assist.isCallTipActive());
   EXPECT_EQ(cancelled.count(), 1);
 
   editor.ExecuteCmd(CodeEditor::OpenCallTip);
-  editor.closeCallTip();  // closing on purpose is no cancel
-  EXPECT_FALSE(editor.isCallTipActive());
+  assist.closeCallTip();  // closing on purpose is no cancel
+  EXPECT_FALSE(assist.isCallTipActive());
   EXPECT_EQ(cancelled.count(), 1);
 }
 
@@ -393,12 +420,16 @@ TEST(CodeEditorFiles, OpenAndSaveGiveTheSameBytes) {
     SCOPED_TRACE(sample.name);
     const QString path = dir.filePath("in.prg");
     ASSERT_TRUE(writeFileAtomically(path, sample.bytes));
+    // The bytes go through the view as well: what is saved is the editor's text.
+    TextDocument document;
     CodeEditor editor;
-    ASSERT_TRUE(editor.openFile(path));
+    const std::optional<QString> text = document.load(path);
+    ASSERT_TRUE(text);
+    editor.loadText(*text);
     EXPECT_FALSE(editor.isModified());
-    EXPECT_EQ(editor.sourceFormat().encoding, sample.encoding);
+    EXPECT_EQ(document.format().encoding, sample.encoding);
     const QString out = dir.filePath("out.prg");
-    ASSERT_TRUE(editor.saveFile(out));
+    ASSERT_TRUE(document.write(out, editor.wholeText(), document.format()));
     QByteArray written;
     ASSERT_TRUE(readWholeFile(out, &written));
     EXPECT_EQ(written, sample.bytes);
@@ -409,13 +440,15 @@ TEST(CodeEditorFiles, NewLinesTakeTheFilesLineEnd) {
   QTemporaryDir dir;
   const QString path = dir.filePath("crlf.prg");
   ASSERT_TRUE(writeFileAtomically(path, "a\r\nb"));
-  CodeEditor editor;
-  ASSERT_TRUE(editor.openFile(path));
+  SourceWindow window;
+  ASSERT_TRUE(window.doc.loadFile(path));
+  CodeEditor& editor = *window.doc.Cs();
   editor.setSelectionRange({1, 1, 1, 1});
   QTest::keyClick(&editor, Qt::Key_Return);
   EXPECT_EQ(editor.wholeText(), "a\r\nb\r\n");
-  EXPECT_FALSE(editor.openFile(dir.filePath("missing.prg")));
+  EXPECT_FALSE(window.doc.loadFile(dir.filePath("missing.prg")));
   EXPECT_EQ(editor.wholeText(), "a\r\nb\r\n");
+  EXPECT_EQ(window.doc.filename(), path);
 }
 
 namespace {

@@ -48,9 +48,7 @@ FunctionTable readTable() {
 }
 
 QString lanValue(const QString& section, const QString& key) {
-  cInifile ini;
-  ini.setPath(kFunctionsLan);
-  ini.setSection(section);
+  cInifile ini(kFunctionsLan, section);
   ini.setKey(key);
   ini.setDefault(QString());
   return ini.Value();
@@ -71,8 +69,7 @@ TEST(ShippedFunctionHelp, SectionsAreTheTableFunctionsInTableOrder) {
   const FunctionTable table = readTable();
   ASSERT_EQ(table.names.size(), 261);  // 262 names in the table, one internal
 
-  cInifile ini;
-  ini.setPath(kFunctionsLan);
+  const cInifile ini(kFunctionsLan);
   QStringList sections;
   int count = 0;
   ini.EnumerateAllSections(sections, count);

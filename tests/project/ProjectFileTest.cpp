@@ -7,18 +7,14 @@
 namespace {
 
 QString iniValue(const QString& path, const QString& section, const QString& key) {
-  cInifile ini;
-  ini.setPath(path);
-  ini.setSection(section);
+  cInifile ini(path, section);
   ini.setKey(key);
   ini.setDefault("<missing>");
   return ini.Value();
 }
 
 void setIniValue(const QString& path, const QString& section, const QString& key, const QString& value) {
-  cInifile ini;
-  ini.setPath(path);
-  ini.setSection(section);
+  cInifile ini(path, section);
   ini.setKey(key);
   ini.setValue(value);
 }

@@ -4,7 +4,7 @@
 
 #include "base/Paths.h"
 
-bool FakeDocument::saveDocument() {
+bool FakeDocument::SaveDocument(bool) {
   ++saves;
   if (saveSucceeds) dirty = false;
   return saveSucceeds;

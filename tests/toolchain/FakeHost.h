@@ -19,9 +19,9 @@ struct FakeDocument : SourceDocument {
   int goneTo = -1;
   int highlighted = -1;
 
-  QString fileName() const override { return file; }
-  bool isDirty() const override { return dirty; }
-  bool saveDocument() override;
+  QString filename() const override { return file; }
+  bool IsDirty() const override { return dirty; }
+  bool SaveDocument(bool bSaveAs) override;
   int lineCount() const override { return lines; }
   void goToLine(int line) override { goneTo = line; }
   void setHighlightedLine(int line) override { highlighted = line; }

@@ -7,9 +7,9 @@
 class CliSourceFile : public SourceDocument {
  public:
   explicit CliSourceFile(QString path) : path_(std::move(path)) {}
-  QString fileName() const override { return path_; }
-  bool isDirty() const override { return false; }
-  bool saveDocument() override { return true; }
+  QString filename() const override { return path_; }
+  bool IsDirty() const override { return false; }
+  bool SaveDocument(bool) override { return true; }
   int lineCount() const override { return 0; }
   void goToLine(int) override {}
   void setHighlightedLine(int) override {}

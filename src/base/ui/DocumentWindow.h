@@ -9,9 +9,10 @@ class DocumentWindow : public QWidget {
  public:
   using QWidget::QWidget;
 
-  // Absolute path of the file shown, or empty for an untitled window.
-  const QString& filename() const { return filename_; }
-  void setFilename(const QString& path) { filename_ = path; }
+  // Absolute path of the file shown, or empty for an untitled window. A
+  // window whose file is kept elsewhere (a source's TextDocument) overrides both.
+  virtual QString filename() const { return filename_; }
+  virtual void setFilename(const QString& path) { filename_ = path; }
   // The caption without marks.
   const QString& captionText() const { return captionText_; }
   void setCaptionText(const QString& text) { captionText_ = text; }

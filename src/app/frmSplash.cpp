@@ -1,4 +1,4 @@
-#include "app/SplashWindow.h"
+#include "app/frmSplash.h"
 
 #include <QGuiApplication>
 #include <QLabel>

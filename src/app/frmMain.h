@@ -10,8 +10,6 @@ struct AppContext;
 class DockingHost;
 class IdeToolchainHost;
 class MainMenu;
-class QMdiArea;
-class QUrl;
 class Workspace;
 
 // frmMain: the one top-level window. Document windows show as tabs in its
@@ -34,7 +32,6 @@ class frmMain : public QMainWindow {
 
   MainMenu& menu() { return *menu_; }
   CommandDispatcher& commands() { return commands_; }
-  QMdiArea* documentArea() const { return documentArea_; }
   Workspace& workspace() { return *workspace_; }
   DockingHost& docking() { return *docking_; }
   IdeToolchainHost& toolchain() { return *toolchain_; }
@@ -43,10 +40,6 @@ class frmMain : public QMainWindow {
   void runCommand(const QString& key);
   // Enables or disables the seven project commands together.
   void EnableProjectMenus(bool enabled);
-  // Opens a file by its kind: .prg/.inc/.h/.txt sources, .map images, .cvp projects.
-  void OpenByExtension(const QString& path);
-  // Opens dropped files by their kind, in the dropped order.
-  void openDroppedFiles(const QList<QUrl>& urls);
   // Closes the active document window.
   void closeTab();
   // Shows a docked panel given its key.
@@ -70,6 +63,7 @@ class frmMain : public QMainWindow {
   void askAboutUnsavedDocuments();
   void registerCommands();
   void cMenu_Click(const QString& key, const QString& parentKey);
+  void popUpEditMenu(const QPoint& globalPos);
 
   // Set-up steps, in order.
   void setupDocumentTabs();
@@ -80,7 +74,6 @@ class frmMain : public QMainWindow {
 
   AppContext& app_;
   MainMenu* menu_ = nullptr;
-  QMdiArea* documentArea_ = nullptr;
   Workspace* workspace_ = nullptr;
   DockingHost* docking_ = nullptr;
   IdeToolchainHost* toolchain_ = nullptr;

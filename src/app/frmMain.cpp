@@ -1,16 +1,16 @@
-#include "app/MainWindow.h"
+#include "app/frmMain.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
-#include <QTabBar>
 
 #include "app/AppContext.h"
 #include "app/AppVersion.h"
+#include "app/CommandKeys.h"
 #include "app/DockingHost.h"
 #include "app/DocumentCommands.h"
 #include "app/DocumentTabMenu.h"
@@ -21,6 +21,7 @@
 #include "app/Workspace.h"
 #include "base/Paths.h"
 #include "base/ProgramFolder.h"
+#include "base/cInifile.h"
 #include "editor/frmDoc.h"
 #include "toolchain/ExecuteCommands.h"
 #include "toolchain/ui/OutputPanel.h"
@@ -58,45 +59,43 @@ void frmMain::load(const QString& commandLine) {
   setupRecentLists();
   setupToolbars();
   setupDockingPanels();
-  if (!commandLine.isEmpty()) OpenByExtension(paths::LongPathName(commandLine));
+  if (!commandLine.isEmpty()) workspace_->OpenByExtension(paths::LongPathName(commandLine));
 }
 
 void frmMain::restorePosition() {
   // Where the window opens when nothing was saved: the middle of the screen.
   if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
-  app_.ini.setPath(programfolder::settingsFile(QStringLiteral("position.ini")));
-  app_.ini.setSection(objectName());
   WidgetFormWindow window(*this);
-  app_.ini.LoadFormPosition(window, width(), height());
+  cInifile(programfolder::settingsFile(QStringLiteral("position.ini")), objectName())
+      .LoadFormPosition(window, width(), height());
 }
 
 void frmMain::savePosition() {
-  app_.ini.setPath(programfolder::settingsFile(QStringLiteral("position.ini")));
-  app_.ini.setSection(objectName());
   WidgetFormWindow window(*this);
-  app_.ini.SaveFormPosition(window);
+  cInifile(programfolder::settingsFile(QStringLiteral("position.ini")), objectName()).SaveFormPosition(window);
 }
 
 void frmMain::setupDocumentTabs() {
-  documentArea_ = new QMdiArea(this);
-  documentArea_->setObjectName(QStringLiteral("m_cMDITabs"));
-  documentArea_->setViewMode(QMdiArea::TabbedView);
-  documentArea_->setTabsClosable(true);
-  documentArea_->setTabsMovable(true);
-  documentArea_->setDocumentMode(true);
-  documentArea_->setBackground(QColor(0xd9, 0xdc, 0xe1));
-  setCentralWidget(documentArea_);
   workspace_ = new Workspace(app_, *this);
+  setCentralWidget(workspace_->documentArea());
+  connect(workspace_, &Workspace::editMenuRequested, this, &frmMain::popUpEditMenu);
+  connect(&app_.project, &ProjectModel::projectChanged, this,
+          [this](cProject* project) { EnableProjectMenus(project != nullptr); });
+  connect(workspace_, &Workspace::tabMenuRequested, this,
+          [this](const QPoint& globalPos) { showDocumentTabMenu(*workspace_, globalPos); });
   toolchain_ = new IdeToolchainHost(app_, *this, *workspace_);
-  if (auto* tabs = documentArea_->findChild<QTabBar*>()) {
-    tabs->setContextMenuPolicy(Qt::CustomContextMenu);
-    tabs->setExpanding(false);
-    connect(tabs, &QWidget::customContextMenuRequested, this, [this, tabs](const QPoint& pos) {
-      const int index = tabs->tabAt(pos);
-      if (index >= 0) tabs->setCurrentIndex(index);
-      showDocumentTabMenu(*workspace_, tabs->mapToGlobal(pos));
-    });
-  }
+  connect(&toolchain_->driver(), &CompileDriver::compilerFinished, this, [this] { showPanel(QStringLiteral("fOutput")); });
+  connect(&toolchain_->driver(), &CompileDriver::interpreterStarted, this,
+          [this] { showPanel(QStringLiteral("fDebug")); });
+  connect(toolchain_, &IdeToolchainHost::compilerBusyChanged, this, [this](bool busy) {
+    if (!menu_) return;
+    for (const char* key : {cmd::mnuExecuteRun, cmd::mnuExecuteRunThis, cmd::mnuExecuteCompile})
+      menu_->setEnabled(QString::fromLatin1(key), !busy);
+  });
+}
+
+void frmMain::popUpEditMenu(const QPoint& globalPos) {
+  if (QMenu* edit = menu_ ? menu_->submenu(QString::fromLatin1(cmd::mnuEdit)) : nullptr) edit->popup(globalPos);
 }
 
 // Plug-in items of the Plugins menu come with plug-in support.
@@ -110,18 +109,17 @@ void frmMain::setupToolbars() {}
 
 void frmMain::setupDockingPanels() {
   docking_ = new DockingHost(*this);
-  app_.ini.setPath(programfolder::settingsFile(QStringLiteral("Config.ini")));
-  docking_->setUp(app_.ini, {{QStringLiteral("fOutput"), toolchain_->compilePanel()},
+  docking_->setUp(programfolder::settingsFile(QStringLiteral("Config.ini")), {{QStringLiteral("fOutput"), toolchain_->compilePanel()},
                              {QStringLiteral("fDebug"), toolchain_->debugPanel()},
                              {QStringLiteral("fErrors"), toolchain_->errorsPanel()}});
 }
 
 void frmMain::registerCommands() {
-  commands_.add(QStringLiteral("mnuFileExit"), [this] { close(); });
+  commands_.add(QString::fromLatin1(cmd::mnuFileExit), [this] { close(); });
   registerDocumentCommands(*this, *workspace_, app_);
-  commands_.add(QStringLiteral("mnuExecuteCompile"), [this] { mnuExecuteCompile(*toolchain_, toolchain_->driver()); });
-  commands_.add(QStringLiteral("mnuExecuteRun"), [this] { mnuExecuteRun(*toolchain_, toolchain_->driver()); });
-  commands_.add(QStringLiteral("mnuExecuteRunThis"), [this] { mnuExecuteRunThis(*toolchain_, toolchain_->driver()); });
+  commands_.add(QString::fromLatin1(cmd::mnuExecuteCompile), [this] { mnuExecuteCompile(*toolchain_, toolchain_->driver()); });
+  commands_.add(QString::fromLatin1(cmd::mnuExecuteRun), [this] { mnuExecuteRun(*toolchain_, toolchain_->driver()); });
+  commands_.add(QString::fromLatin1(cmd::mnuExecuteRunThis), [this] { mnuExecuteRunThis(*toolchain_, toolchain_->driver()); });
 }
 
 void frmMain::cMenu_Click(const QString& key, const QString& parentKey) { commands_.dispatch(key, parentKey); }
@@ -133,8 +131,6 @@ void frmMain::EnableProjectMenus(bool enabled) {
   for (const QString& key : projectCommandKeys()) menu_->setEnabled(key, enabled);
 }
 
-void frmMain::OpenByExtension(const QString& path) { workspace_->OpenByExtension(path); }
-
 void frmMain::closeTab() { workspace_->closeDocument(workspace_->activeDocument()); }
 
 void frmMain::showPanel(const QString& key) { docking_->showPanel(key); }
@@ -143,8 +139,7 @@ void frmMain::showPanel(const QString& key) { docking_->showPanel(key); }
 void frmMain::openProjectProperties(bool) {}
 
 void frmMain::savePanelLayout() {
-  app_.ini.setPath(programfolder::settingsFile(QStringLiteral("Config.ini")));
-  docking_->writeLayout(app_.ini);
+  docking_->writeLayout(programfolder::settingsFile(QStringLiteral("Config.ini")));
 }
 
 void frmMain::askAboutUnsavedDocuments() {
@@ -189,7 +184,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
   }
   setMinimumSize(0, 0);
   workspace_->setShuttingDown(true);
-  documentArea_->closeAllSubWindows();
+  workspace_->documentArea()->closeAllSubWindows();
   event->accept();
 }
 
@@ -198,11 +193,6 @@ void frmMain::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void frmMain::dropEvent(QDropEvent* event) {
-  openDroppedFiles(event->mimeData()->urls());
+  workspace_->openDroppedFiles(event->mimeData()->urls());
   event->acceptProposedAction();
-}
-
-void frmMain::openDroppedFiles(const QList<QUrl>& urls) {
-  for (const QUrl& url : urls)
-    if (url.isLocalFile()) OpenByExtension(url.toLocalFile());
 }
