@@ -1,0 +1,43 @@
+// Feeds arbitrary bytes to source decoding as the contents of a source file.
+// Saving the decoded text unchanged must give the very same bytes in the same
+// format, and the text must survive the editor's UTF-8 buffer unchanged.
+#include <QByteArray>
+#include <cstdlib>
+
+#include "editor/SourceText.h"
+
+namespace {
+
+void check(bool condition) {
+  if (!condition) std::abort();
+}
+
+// The style of the first line break, as the decoder must report it.
+LineEnding firstLineBreak(const QString& text) {
+  const qsizetype lf = text.indexOf(u'\n');
+  const qsizetype cr = text.indexOf(u'\r');
+  if (cr < 0 || (lf >= 0 && lf < cr)) return LineEnding::Lf;
+  return cr + 1 == lf ? LineEnding::CrLf : LineEnding::Cr;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const SourceText source = decodeSource(bytes);
+  check(source.text.size() <= bytes.size());
+  check(source.format.lineEnding == firstLineBreak(source.text));
+  check(QString::fromUtf8(source.text.toUtf8()) == source.text);
+
+  SourceFormat format = source.format;
+  check(encodeSource(source.text, format) == bytes);
+  check(format.encoding == source.format.encoding && format.byteOrderMark == source.format.byteOrderMark);
+
+  // An edit that Windows-1252 cannot hold turns the file into UTF-8, whole.
+  const QString edited = source.text + QStringLiteral("\u20AC\u4E2D");
+  SourceFormat editedFormat = source.format;
+  const QByteArray saved = encodeSource(edited, editedFormat);
+  check(editedFormat.encoding == TextEncoding::Utf8);
+  check(decodeSource(saved).text == edited);
+  return 0;
+}
