@@ -4,10 +4,9 @@
 #include <QByteArray>
 #include <cstdlib>
 
-#include "SilentUserInterface.h"
 #include "toolchain/CompilerDiagnostics.h"
+#include "toolchain/FakeHost.h"
 #include "toolchain/OutputText.h"
-#include "toolchain/ToolchainHost.h"
 
 namespace {
 
@@ -17,35 +16,11 @@ void check(bool condition) {
   if (!condition) std::abort();
 }
 
-struct Document : SourceDocument {
-  int lines = 0;
-  int goneTo = -1;
-  int highlighted = -1;
-  QString fileName() const override { return kSource; }
-  bool isDirty() const override { return false; }
-  bool saveDocument() override { return true; }
-  int lineCount() const override { return lines; }
-  void goToLine(int line) override { goneTo = line; }
-  void setHighlightedLine(int line) override { highlighted = line; }
-};
-
-// The compiled source is open; no other file can be opened.
-class Host : public ToolchainHost {
+// The compiled source is open; files that are not open cannot be opened, so
+// no path in the output makes the fuzzer read a file.
+class Host : public FakeHost {
  public:
-  SilentUserInterface user;
-  Document source;
-
-  UserInterface& ui() override { return user; }
-  FenixSettings settings() const override { return {}; }
-  OptionalProject project() const override { return std::nullopt; }
-  SourceDocument* mainSourceDocument() override { return &source; }
-  SourceDocument* activeSourceDocument() override { return &source; }
-  QList<SourceDocument*> openSourceDocuments() override { return {&source}; }
-  SourceDocument* findOpenDocument(const QString& path) override { return path == kSource ? &source : nullptr; }
-  SourceDocument* openSource(const QString&) override { return nullptr; }
-  void focusDocument(SourceDocument*) override {}
-  void setCompileOutput(const QString&) override {}
-  void setCompilerBusy(bool) override {}
+  SourceDocument* openSource(const QString& path) override { return findOpenDocument(path); }
 };
 
 }  // namespace
@@ -53,7 +28,7 @@ class Host : public ToolchainHost {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   Host host;
-  host.source.lines = data[0];  // documents of 0 to 255 lines
+  FakeDocument* source = host.addDocument(kSource, data[0]);  // 0 to 255 lines
   const QString output = decodeOutput(QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1)));
 
   const std::optional<CompilerErrorLine> error = findCompilerError(output, kSource);
@@ -62,10 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(error->text.contains(QStringLiteral("error in file"), Qt::CaseInsensitive));
   }
   check(Debuger(host, output, kSource) == error.has_value());
-  check(host.user.messages == (error ? 1 : 0));
-  if (host.source.goneTo >= 0) {
-    check(host.source.goneTo < std::max(host.source.lines, 1));
-    check(host.source.highlighted == host.source.goneTo);
+  check(host.script.messages().size() == (error ? 1 : 0));
+  if (source->goneTo >= 0) {
+    check(source->goneTo < std::max(source->lines, 1));
+    check(source->highlighted == source->goneTo);
   }
   return 0;
 }
