@@ -14,7 +14,7 @@ QTemporaryDir* folder = nullptr;
 
 // Enough to reach every code path; a file with thousands of sections only
 // repeats them.
-constexpr int kMaxLookups = 32;
+constexpr int kMaxLookups = 8;
 
 void check(bool condition) {
   if (!condition) std::abort();

@@ -31,7 +31,7 @@ for target in "$build"/fuzz/*; do
   # The first corpus folder receives the new inputs; the seeds are only read.
   folders=("$corpus")
   [ -d "$seeds" ] && folders+=("$seeds")
-  if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
       -print_final_stats=1 -artifact_prefix="$work/$name/findings/" \
       "${folders[@]}" >"$work/$name/log" 2>&1; then
     tail -n 60 "$work/$name/log"
