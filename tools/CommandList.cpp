@@ -1,12 +1,16 @@
 #include "CommandList.h"
 
 #include "commands/CompileCommand.h"
+#include "commands/MapCommand.h"
 #include "commands/ProjectCommand.h"
+#include "commands/ScanCommand.h"
 
 // Each subsystem adds its command here, one line each.
 std::vector<std::unique_ptr<CliCommand>> allCliCommands() {
   std::vector<std::unique_ptr<CliCommand>> commands;
   commands.push_back(makeProjectCommand());
   commands.push_back(makeCompileCommand());
+  commands.push_back(makeMapCommand());
+  commands.push_back(makeScanCommand());
   return commands;
 }

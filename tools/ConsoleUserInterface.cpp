@@ -30,3 +30,9 @@ QStringList ConsoleUserInterface::chooseOpenFiles(const FileDialogRequest&) { re
 QString ConsoleUserInterface::chooseSaveFile(const FileDialogRequest&) { return {}; }
 
 QString ConsoleUserInterface::chooseFolder(const QString&, const QString&) { return {}; }
+
+int ConsoleUserInterface::choose(const QString& text, const QStringList&, int cancelButton, MsgIcon, const QString&) {
+  err_ << oneLine(text) << '\n';
+  err_.flush();
+  return cancelButton;
+}

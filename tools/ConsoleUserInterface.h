@@ -17,6 +17,8 @@ class ConsoleUserInterface : public UserInterface {
   QStringList chooseOpenFiles(const FileDialogRequest& request) override;
   QString chooseSaveFile(const FileDialogRequest& request) override;
   QString chooseFolder(const QString& title, const QString& start) override;
+  int choose(const QString& text, const QStringList& buttons, int cancelButton, MsgIcon icon,
+             const QString& title) override;
 
   // A message's lines joined into one, blank lines left out.
   static QString oneLine(const QString& text);

@@ -1,8 +1,12 @@
 #include "app/DockingHost.h"
 
 #include <QDockWidget>
+#include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
+#include <QSet>
+#include <QTabBar>
 
 #include "base/cInifile.h"
 
@@ -45,6 +49,7 @@ DockingHost::DockingHost(QMainWindow& window) : QObject(&window), window_(window
 
 void DockingHost::setUp(cInifile& ini, const QHash<QString, QWidget*>& content) {
   QHash<int, QDockWidget*> firstInArea;
+  QSet<int> collapsed;
   for (const PanelDefinition& def : panelDefinitions()) {
     const PanelSettings settings = readPanelSettings(ini, def);
     stored_.insert(def.key.toLower(), settings);
@@ -58,21 +63,79 @@ void DockingHost::setUp(cInifile& ini, const QHash<QString, QWidget*>& content) 
       window_.tabifyDockWidget(first, dock);
     else
       firstInArea.insert(settings.align, dock);
-    dock->setVisible(settings.expanded);
+    if (!settings.expanded) collapsed.insert(settings.align);
     docks_ << dock;
   }
+  // One collapsed panel collapses its whole container.
+  for (QDockWidget* dock : docks_) dock->setVisible(!collapsed.contains(alignOf(window_.dockWidgetArea(dock))));
   for (QDockWidget* first : firstInArea) first->raise();
-  applySizes();
+  if (window_.isVisible())
+    applySizes();
+  else
+    window_.installEventFilter(this);
+}
+
+// The sizes need the window's own size and a laid-out dock area: they are
+// applied when it is first shown, and once more when the window manager
+// then gives it another size (a window restored maximised).
+bool DockingHost::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_ && event->type() == QEvent::Show && !sizesApplied_) {
+    sizesApplied_ = true;
+    applySizes();
+  } else if (watched == &window_ && event->type() == QEvent::Resize && sizesApplied_) {
+    window_.removeEventFilter(this);
+    applySizes();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+QList<QDockWidget*> DockingHost::group(int align) const {
+  QList<QDockWidget*> members;
+  for (QDockWidget* dock : docks_)
+    if (alignOf(window_.dockWidgetArea(dock)) == align) members << dock;
+  return members;
+}
+
+// The panel of a group the user sees: the current tab. Other tabs keep a
+// stale size of their own.
+QDockWidget* DockingHost::frontPanel(int align) const {
+  for (QDockWidget* dock : group(align))
+    if (!dock->isHidden() && !dock->visibleRegion().isEmpty()) return dock;
+  for (QDockWidget* dock : group(align))
+    if (!dock->isHidden()) return dock;
+  return nullptr;
+}
+
+// The room a group takes: its current panel and the strip of its tabs, as
+// the window's layout sizes it.
+QRect DockingHost::groupRect(QDockWidget* front) const {
+  QRect area = front->geometry();
+  if (window_.tabifiedDockWidgets(front).isEmpty()) return area;
+  for (QTabBar* tabs : window_.findChildren<QTabBar*>(Qt::FindDirectChildrenOnly)) {
+    if (!tabs->isVisible()) continue;
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->tabText(i) == front->windowTitle()) return area.united(tabs->geometry());
+  }
+  return area;
+}
+
+int DockingHost::extentOf(int align, int percent) const {
+  const int whole = isVertical(align) ? window_.height() : window_.width();
+  return qRound(whole * percent / 100.0);
 }
 
 void DockingHost::applySizes() {
-  const QSize size = window_.size();
-  for (QDockWidget* dock : docks_) {
-    const PanelSettings s = stored_.value(dock->objectName().toLower());
-    const bool vertical = isVertical(s.align);
-    const int percent = qBound(5, s.percent, vertical ? kMaxBottomPercent : kMaxSidePercent);
-    const int extent = (vertical ? size.height() : size.width()) * percent / 100;
-    window_.resizeDocks({dock}, {extent}, vertical ? Qt::Vertical : Qt::Horizontal);
+  window_.layout()->activate();
+  for (int align = 1; align <= 4; ++align) {
+    const QList<QDockWidget*> members = group(align);
+    QDockWidget* front = frontPanel(align);
+    if (!front) continue;
+    // The group's size is the one its first panel read.
+    const PanelSettings s = stored_.value(members.first()->objectName().toLower());
+    const int percent =
+        s.percentStored ? qBound(1, s.percent, 90)
+                        : qBound(5, s.percent, isVertical(align) ? kMaxDefaultBottomPercent : kMaxDefaultSidePercent);
+    window_.resizeDocks({front}, {extentOf(align, percent)}, isVertical(align) ? Qt::Vertical : Qt::Horizontal);
   }
 }
 
@@ -81,16 +144,21 @@ PanelSettings DockingHost::currentSettings(const QString& key) const {
   PanelSettings s = stored_.value(key.toLower());
   if (!dock) return s;
   s.align = alignOf(window_.dockWidgetArea(dock));
-  s.expanded = !dock->isHidden();
-  if (s.expanded) {
+  const QList<QDockWidget*> members = group(s.align);
+  // The container is expanded while any of its panels shows.
+  QDockWidget* front = frontPanel(s.align);
+  s.expanded = front != nullptr;
+  if (front) {
     const bool vertical = isVertical(s.align);
     const int whole = vertical ? window_.height() : window_.width();
-    const int extent = vertical ? dock->height() : dock->width();
-    if (whole > 0) s.percent = qBound(1, extent * 100 / whole, 100);
+    const QRect area = groupRect(front);
+    const int extent = vertical ? area.height() : area.width();
+    if (whole > 0) s.percent = qBound(1, qRound(extent * 100.0 / whole), 100);
+  } else if (!members.isEmpty()) {
+    s.percent = stored_.value(members.first()->objectName().toLower()).percent;
   }
   return s;
 }
-
 void DockingHost::writeLayout(cInifile& ini) const {
   for (QDockWidget* dock : docks_) writePanelSettings(ini, dock->objectName(), currentSettings(dock->objectName()));
 }

@@ -8,22 +8,27 @@
 
 class QDockWidget;
 class QMainWindow;
+class QRect;
 class QWidget;
 class cInifile;
 
 // The docking host: the seven panels as dock widgets around the documents,
-// laid out from Config.ini at start and written back at shutdown.
+// laid out from Config.ini at start and written back at shutdown. Panels
+// sharing a side are tabs of one group: the group has one size, and a
+// collapsed group hides the whole side.
 class DockingHost : public QObject {
   Q_OBJECT
  public:
-  // The most of the window a dock takes when laid out, so documents keep room.
-  static constexpr int kMaxSidePercent = 22;
-  static constexpr int kMaxBottomPercent = 30;
+  // The most of the window a panel takes at its default size, so documents
+  // keep room. A size written by an earlier run comes back as written.
+  static constexpr int kMaxDefaultSidePercent = 22;
+  static constexpr int kMaxDefaultBottomPercent = 30;
 
   explicit DockingHost(QMainWindow& window);
 
   // Adds every panel in order with its settings read from `ini` (Path set).
-  // `content` gives each panel's widget by key; a missing one gets an empty panel.
+  // `content` gives each panel's widget by key; a missing one gets an empty
+  // panel. The sizes are applied once the window is shown.
   void setUp(cInifile& ini, const QHash<QString, QWidget*>& content);
   void writeLayout(cInifile& ini) const;
 
@@ -34,10 +39,18 @@ class DockingHost : public QObject {
   // The settings the layout would be written with now.
   PanelSettings currentSettings(const QString& key) const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void applySizes();
+  QList<QDockWidget*> group(int align) const;
+  QDockWidget* frontPanel(int align) const;
+  QRect groupRect(QDockWidget* front) const;
+  int extentOf(int align, int percent) const;
 
   QMainWindow& window_;
   QList<QDockWidget*> docks_;                 // in creation order
   QHash<QString, PanelSettings> stored_;      // lower-case key -> read settings
+  bool sizesApplied_ = false;
 };

@@ -16,17 +16,22 @@ QString caseBlindPattern(const QString& pattern) {
   return out;
 }
 
+// "Fenix Prg Files (*.prg) (*.[pP][rR][gG])": the dialog shows the text up to
+// the last parentheses (details hidden) and matches what they hold.
 QStringList convertedFilters(const QString& pipeFilter) {
   const QStringList parts = pipeFilter.split('|');
   QStringList filters;
-  static const QRegularExpression parenthesised(QStringLiteral("\\s*\\([^)]*\\)\\s*$"));
+  static const QRegularExpression parenthesised(QStringLiteral("\\([^)]*\\)$"));
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString description = parts[i].trimmed();
-    description.remove(parenthesised);
+    QString shown = parts[i].trimmed();
+    QStringList plain;
     QStringList patterns;
-    for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts))
+    for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+      plain << p.trimmed().toLower();
       patterns << (p.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : caseBlindPattern(p.trimmed()));
-    filters << description + " (" + patterns.join(' ') + ')';
+    }
+    if (!parenthesised.match(shown).hasMatch()) shown += " (" + plain.join(' ') + ')';
+    filters << shown + " (" + patterns.join(' ') + ')';
   }
   return filters;
 }

@@ -4,7 +4,8 @@
 
 // Turns "Fenix Prg Files (*.prg)|*.prg|All Files (*.*)|*.*" into the filter
 // text Qt's file dialogs take. Patterns match without regard to case, as
-// users of the Windows program expect from "*.MAP".
+// users of the Windows program expect from "*.MAP"; the dialog shows the
+// plain description when its name filter details are hidden.
 QString qtFileDialogFilter(const QString& pipeFilter);
 
 // The n-th (1-based) filter of the converted list, or an empty text.

@@ -33,6 +33,9 @@ IdeToolchainHost::IdeToolchainHost(AppContext& app, frmMain& window, Workspace& 
   window_.statusBar()->addPermanentWidget(busy_);
   busy_->setBusy(false);
   connect(busy_, &CompilerBusyIndicator::stopRequested, &driver_, &CompileDriver::stop);
+  // The panel that has news comes to the front.
+  connect(&driver_, &CompileDriver::compilerFinished, this, [this] { window_.showPanel(QStringLiteral("fOutput")); });
+  connect(&driver_, &CompileDriver::interpreterStarted, this, [this] { window_.showPanel(QStringLiteral("fDebug")); });
   followOutputFile(*this, OutputFollower::Stream::StandardOutput, debugPanel_);
   followOutputFile(*this, OutputFollower::Stream::StandardError, errorsPanel_);
 }

@@ -182,7 +182,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  workspace_->CloseProject();
+  // A project that could not be saved keeps the program open.
+  if (!workspace_->CloseProject()) {
+    event->ignore();
+    return;
+  }
   setMinimumSize(0, 0);
   workspace_->setShuttingDown(true);
   documentArea_->closeAllSubWindows();

@@ -39,7 +39,10 @@ PanelSettings readPanelSettings(cInifile& ini, const PanelDefinition& panel) {
   s.align = readNumber(ini, "align", d.align);
   if (s.align < 1 || s.align > 4) s.align = d.align;
   s.style = readNumber(ini, "style", d.style);
-  s.percent = readNumber(ini, "percent", d.percent);
+  // A size that is missing or not a positive number takes the default.
+  const int percent = readNumber(ini, "percent", -1);
+  s.percentStored = percent > 0;
+  s.percent = s.percentStored ? percent : d.percent;
   ini.setKey(QStringLiteral("expanded"));
   ini.setDefault(QStringLiteral("True"));
   s.expanded = readBooleanSettingText(ini.Value()).value_or(d.expanded);

@@ -12,6 +12,8 @@ struct PanelSettings {
   int style = 0;
   int percent = 0;
   bool expanded = true;
+  // False when `percent` is the panel's default, not a size written by a run.
+  bool percentStored = false;
 };
 
 struct PanelDefinition {

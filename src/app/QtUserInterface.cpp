@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app/FileDialogFilter.h"
 
@@ -56,6 +57,7 @@ MsgResult closedAnswer(MsgButtons buttons) {
 
 void prepare(QFileDialog& dialog, const FileDialogRequest& request) {
   if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setNameFilter(qtFileDialogFilter(request.filter));
   const QString selected = qtFileDialogFilterAt(request.filter, request.filterIndex);
   if (!selected.isEmpty()) dialog.selectNameFilter(selected);
@@ -102,4 +104,19 @@ QString QtUserInterface::chooseSaveFile(const FileDialogRequest& request) {
 
 QString QtUserInterface::chooseFolder(const QString& title, const QString& start) {
   return QFileDialog::getExistingDirectory(parent_, title, start);
+}
+
+int QtUserInterface::choose(const QString& text, const QStringList& buttons, int cancelButton, MsgIcon icon,
+                            const QString& title) {
+  QMessageBox box(toQt(icon), title.isEmpty() ? programTitle() : title, text, QMessageBox::NoButton, parent_);
+  QList<QPushButton*> added;
+  for (int i = 0; i < buttons.size(); ++i)
+    added << box.addButton(buttons[i], i == cancelButton ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+  if (QPushButton* cancel = added.value(cancelButton)) {
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+  }
+  box.exec();
+  const auto clicked = added.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+  return clicked < 0 ? cancelButton : static_cast<int>(clicked);
 }

@@ -15,6 +15,8 @@ class QtUserInterface : public UserInterface {
   QStringList chooseOpenFiles(const FileDialogRequest& request) override;
   QString chooseSaveFile(const FileDialogRequest& request) override;
   QString chooseFolder(const QString& title, const QString& start) override;
+  int choose(const QString& text, const QStringList& buttons, int cancelButton, MsgIcon icon,
+             const QString& title) override;
 
  private:
   QWidget* parent_;

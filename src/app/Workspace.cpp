@@ -14,6 +14,7 @@
 #include "base/Paths.h"
 #include "base/UserInterface.h"
 #include "editor/CodeEditor.h"
+#include "editor/FileChangeWatcher.h"
 #include "editor/frmDoc.h"
 #include "info/frmWebBrowser.h"
 #include "project/NewProjectDefaults.h"
@@ -38,17 +39,29 @@ DocumentWindow* documentOf(QMdiSubWindow* window) {
 
 }  // namespace
 
-Workspace::Workspace(AppContext& app, frmMain& window) : QObject(&window), app_(app), window_(window) {
+Workspace::Workspace(AppContext& app, frmMain& window)
+    : QObject(&window), app_(app), window_(window), watcher_(new FileChangeWatcher(this)) {
   connect(window_.documentArea(), &QMdiArea::subWindowActivated, this, &Workspace::onSubWindowActivated);
+  connect(watcher_, &FileChangeWatcher::fileMayHaveChanged, this, &Workspace::onWatchedFileChanged);
 }
 
 UserInterface& Workspace::ui() { return app_.ui; }
 
 // ---- Projects ----
 
+bool Workspace::saveProjectBeforeClosing() {
+  if (app_.CurrentProject->Save()) return true;
+  // Save has said why. Closing now would throw away the project's
+  // changes, trackers included, so that is only done when asked for.
+  enum { kKeepOpen, kCloseWithoutSaving };
+  const QString question = app_.CurrentProject->filename() + QStringLiteral(
+                               "\r\n\r\nThe project was not saved. Closing it now would lose its changes.");
+  return app_.ui.choose(question, {QStringLiteral("Keep it open"), QStringLiteral("Close without saving")},
+                        kKeepOpen, MsgIcon::Warning, QStringLiteral("Close project")) == kCloseWithoutSaving;
+}
+
 std::unique_ptr<cProject> Workspace::takeClosedProject() {
   if (!app_.CurrentProject) return nullptr;
-  app_.CurrentProject->Save();
   app_.CurrentProject->dumpCache();
   std::unique_ptr<cProject> closed = std::move(app_.CurrentProject);
   window_.EnableProjectMenus(false);
@@ -56,23 +69,28 @@ std::unique_ptr<cProject> Workspace::takeClosedProject() {
   return closed;
 }
 
-void Workspace::CloseProject() { takeClosedProject(); }
+bool Workspace::CloseProject() {
+  if (app_.CurrentProject && !saveProjectBeforeClosing()) return false;
+  takeClosedProject();
+  return true;
+}
+
+void Workspace::restoreProject(std::unique_ptr<cProject> previous) {
+  app_.CurrentProject = std::move(previous);
+  if (!app_.CurrentProject) return;
+  window_.EnableProjectMenus(true);
+  refreshProjectViews();
+}
 
 void Workspace::OpenProject(const QString& path, bool isNew) {
+  if (app_.CurrentProject && !saveProjectBeforeClosing()) return;
   std::unique_ptr<cProject> previous = takeClosedProject();
   app_.CurrentProject = std::make_unique<cProject>(app_.ui);
   app_.CurrentProject->setFilename(documentPath(path));
-  if (isNew) {
-    applyNewProjectDefaults(*app_.CurrentProject);
-    app_.CurrentProject->Save();
-  }
-  if (!app_.CurrentProject->LoadProject()) {
-    // The loader has told the user why; the previous project comes back.
-    app_.CurrentProject = std::move(previous);
-    if (app_.CurrentProject) {
-      window_.EnableProjectMenus(true);
-      refreshProjectViews();
-    }
+  if (isNew) applyNewProjectDefaults(*app_.CurrentProject);
+  // Either one has told the user why; the previous project comes back.
+  if ((isNew && !app_.CurrentProject->Save()) || !app_.CurrentProject->LoadProject()) {
+    restoreProject(std::move(previous));
     return;
   }
   window_.EnableProjectMenus(true);
@@ -191,6 +209,8 @@ frmDoc* Workspace::OpenSource(QString& path, bool ask) {
     }
     doc->MakeCaption();
     show(doc);
+    connect(doc, &frmDoc::filenameChanged, this, [this] { watchOpenFiles(); });
+    watchOpenFiles();
   }
   refreshTabs();
   markIfMainSource(doc, path);
@@ -304,6 +324,20 @@ void Workspace::openDroppedFiles(const QList<QUrl>& files) { window_.openDropped
 void Workspace::sourceDocumentClosed(frmDoc* doc) {
   if (app_.mainSource == doc) app_.mainSource = nullptr;
   if (lastActive_ == doc) lastActive_ = nullptr;
+  watchOpenFiles(doc);
+}
+
+void Workspace::watchOpenFiles(const frmDoc* closing) {
+  QStringList files;
+  for (frmDoc* doc : sourceDocuments())
+    if (doc != closing) files << doc->filename();
+  watcher_->setFiles(files);
+}
+
+void Workspace::onWatchedFileChanged(const QString& file, bool contentEvent) {
+  for (frmDoc* doc : sourceDocuments())
+    if (paths::samePath(doc->filename(), file))
+      doc->checkFileOnDisk(contentEvent ? FileOnDisk::Look::Thorough : FileOnDisk::Look::Quick);
 }
 
 // The program inspector arrives with its own subsystem.

@@ -11,6 +11,7 @@
 
 struct AppContext;
 class DocumentWindow;
+class FileChangeWatcher;
 class QMdiSubWindow;
 class cProject;
 class frmDoc;
@@ -24,9 +25,10 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
  public:
   Workspace(AppContext& app, frmMain& window);
 
-  // Projects.
+  // Projects. A project that cannot be saved stays open unless the user
+  // chooses to close it without saving: CloseProject is then false.
   void OpenProject(const QString& path, bool isNew);
-  void CloseProject();
+  bool CloseProject();
 
   // Documents.
   bool AnySourceOpen() const;
@@ -82,11 +84,18 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   void recaptionSources();
   void markIfMainSource(frmDoc* doc, const QString& path);
   void AddRecent(const QString& path);
-  // Saves and closes the open project, handing back the closed object.
+  // Saves the open project; when that fails the user may still close it.
+  bool saveProjectBeforeClosing();
+  // Closes the open project (already saved), handing back the closed object.
   std::unique_ptr<cProject> takeClosedProject();
+  void restoreProject(std::unique_ptr<cProject> previous);
+  // Follows the files of the open source documents for outside changes.
+  void watchOpenFiles(const frmDoc* closing = nullptr);
+  void onWatchedFileChanged(const QString& file, bool contentEvent);
 
   AppContext& app_;
   frmMain& window_;
   bool shuttingDown_ = false;
   QPointer<DocumentWindow> lastActive_;
+  FileChangeWatcher* watcher_;
 };

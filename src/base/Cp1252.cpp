@@ -21,6 +21,8 @@ int encodeChar(char16_t c) {
 
 }  // namespace
 
+bool canEncode(char16_t c) { return encodeChar(c) >= 0; }
+
 char16_t toUnicode(unsigned char byte) {
   if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
   return byte;

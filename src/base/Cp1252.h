@@ -12,5 +12,7 @@ namespace cp1252 {
 QString decode(const QByteArray& bytes);
 QByteArray encode(const QString& text);
 char16_t toUnicode(unsigned char byte);
+// Whether a UTF-16 code unit is a character of the code page (surrogates never are).
+bool canEncode(char16_t c);
 
 }  // namespace cp1252

@@ -39,6 +39,11 @@ class UserInterface {
   // The chosen name, or empty when cancelled.
   virtual QString chooseSaveFile(const FileDialogRequest& request) = 0;
   virtual QString chooseFolder(const QString& title, const QString& start = {}) = 0;
+  // A question whose answers are buttons with texts of their own; the result
+  // is the index of the button pressed. `cancelButton` is the default button
+  // and also the answer when the box is closed with Escape.
+  virtual int choose(const QString& text, const QStringList& buttons, int cancelButton,
+                     MsgIcon icon = MsgIcon::Question, const QString& title = {}) = 0;
 };
 
 // The program's title, used for message boxes without one of their own.

@@ -122,9 +122,42 @@ void CodeEditor::setLanguage(const EditorLanguage& language) {
 bool CodeEditor::openFile(const QString& path, QString* error) {
   auto source = readSourceFile(path, error);
   if (!source) return false;
-  setSourceFormat(source->format);
-  loadText(source->text);
+  loadSource(*source);
   return true;
+}
+
+void CodeEditor::loadSource(const SourceText& source) {
+  setSourceFormat(source.format);
+  loadText(source.text);
+}
+
+void CodeEditor::reloadSource(const SourceText& source) {
+  const ViewPlace place = viewPlace();
+  loadSource(source);
+  restoreViewPlace(place);
+}
+
+void CodeEditor::replaceWholeText(const QString& text) {
+  const ViewPlace place = viewPlace();
+  const QByteArray bytes = text.toUtf8();
+  beginUndoAction();
+  SendScintilla(SCI_CLEARALL);
+  SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
+  endUndoAction();
+  restoreViewPlace(place);
+}
+
+CodeEditor::ViewPlace CodeEditor::viewPlace() const {
+  ViewPlace place{firstVisibleLine(), 0, 0};
+  getCursorPosition(&place.caretLine, &place.caretIndex);
+  return place;
+}
+
+void CodeEditor::restoreViewPlace(const ViewPlace& place) {
+  const int line = qBound(0, place.caretLine, lines() - 1);
+  const int index = qMin(place.caretIndex, static_cast<int>(lineText(line).size()));
+  setCursorPosition(line, index);
+  setFirstVisibleLine(place.firstLine);
 }
 
 bool CodeEditor::saveFile(const QString& path, QString* error) {

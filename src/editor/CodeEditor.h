@@ -58,6 +58,13 @@ class CodeEditor : public QsciScintilla {
   // Replaces the content with the file's text and remembers how it was
   // stored; the document is unmodified afterwards.
   bool openFile(const QString& path, QString* error = nullptr);
+  void loadSource(const SourceText& source);
+  // The same for a file that changed on disk: the caret and the scroll
+  // position stay where they were, as far as the new text allows.
+  void reloadSource(const SourceText& source);
+  // Replaces the whole text as one edit that can be undone, keeping the caret
+  // and the scroll position.
+  void replaceWholeText(const QString& text);
   // Writes the text back in the remembered encoding, atomically.
   bool saveFile(const QString& path, QString* error = nullptr);
   // Replaces the whole content without making the document modified.
@@ -195,6 +202,15 @@ class CodeEditor : public QsciScintilla {
     QString description;
     QKeySequence key;
   };
+
+  // Where the view stands: the first line shown and the caret.
+  struct ViewPlace {
+    int firstLine;
+    int caretLine;
+    int caretIndex;
+  };
+  ViewPlace viewPlace() const;
+  void restoreViewPlace(const ViewPlace& place);
 
   void setUpAppearance();
   void setUpMarkers();

@@ -15,7 +15,11 @@ std::optional<QString> strictUtf8(const QByteArray& bytes) {
   return text;
 }
 
-bool fitsCp1252(const QString& text) { return cp1252::decode(cp1252::encode(text)) == text; }
+bool isAscii(const QByteArray& bytes) {
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -40,7 +44,10 @@ QString lineBreak(LineEnding ending) {
 SourceText decodeSource(const QByteArray& bytes) {
   SourceText result;
   const bool bom = bytes.startsWith(kUtf8Bom);
-  if (auto utf8 = strictUtf8(bom ? bytes.mid(kUtf8Bom.size()) : bytes)) {
+  std::optional<QString> utf8;
+  // Plain ASCII is both; Fenix sources are Windows-1252, so it is read as that.
+  if (bom || !isAscii(bytes)) utf8 = strictUtf8(bom ? bytes.mid(kUtf8Bom.size()) : bytes);
+  if (utf8) {
     result.text = *utf8;
     result.format.encoding = TextEncoding::Utf8;
     result.format.byteOrderMark = bom;
@@ -52,14 +59,19 @@ SourceText decodeSource(const QByteArray& bytes) {
   return result;
 }
 
-QByteArray encodeSource(const QString& text, SourceFormat& format) {
-  if (format.encoding == TextEncoding::Windows1252) {
-    if (fitsCp1252(text)) return cp1252::encode(text);
-    format.encoding = TextEncoding::Utf8;
-    format.byteOrderMark = false;
-  }
+QByteArray encodeSource(const QString& text, const SourceFormat& format) {
+  if (format.encoding == TextEncoding::Windows1252) return cp1252::encode(text);
   return format.byteOrderMark ? kUtf8Bom + text.toUtf8() : text.toUtf8();
 }
+
+std::optional<qsizetype> firstUnstorable(const QString& text, TextEncoding encoding) {
+  if (encoding == TextEncoding::Utf8) return std::nullopt;
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (!cp1252::canEncode(text[i].unicode())) return i;
+  return std::nullopt;
+}
+
+QString withUnstorableReplaced(const QString& text) { return cp1252::decode(cp1252::encode(text)); }
 
 std::optional<SourceText> readSourceFile(const QString& path, QString* error) {
   QByteArray bytes;
@@ -67,9 +79,6 @@ std::optional<SourceText> readSourceFile(const QString& path, QString* error) {
   return decodeSource(bytes);
 }
 
-bool writeSourceFile(const QString& path, const QString& text, SourceFormat& format, QString* error) {
-  SourceFormat used = format;
-  if (!writeFileAtomically(path, encodeSource(text, used), error)) return false;
-  format = used;
-  return true;
+bool writeSourceFile(const QString& path, const QString& text, const SourceFormat& format, QString* error) {
+  return writeFileAtomically(path, encodeSource(text, format), error);
 }

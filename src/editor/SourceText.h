@@ -5,12 +5,13 @@
 #include <optional>
 
 // How a source file was stored, remembered so that saving writes it back the
-// same way: opening and saving without edits gives the same bytes.
+// same way: opening and saving without edits gives the same bytes. New
+// documents are Windows-1252, the encoding the Fenix compiler reads.
 enum class TextEncoding { Utf8, Windows1252 };
 enum class LineEnding { Lf, CrLf, Cr };
 
 struct SourceFormat {
-  TextEncoding encoding = TextEncoding::Utf8;
+  TextEncoding encoding = TextEncoding::Windows1252;
   bool byteOrderMark = false;
   LineEnding lineEnding = LineEnding::Lf;  // the style new lines get
 };
@@ -20,17 +21,23 @@ struct SourceText {
   SourceFormat format;
 };
 
-// Valid UTF-8 (after an optional byte order mark) is read as UTF-8, anything
-// else as Windows-1252. The line-end style is that of the first line break.
+// Text with a UTF-8 byte order mark or UTF-8 sequences (valid throughout) is
+// read as UTF-8; anything else, plain ASCII included, as Windows-1252. The
+// line-end style is that of the first line break.
 SourceText decodeSource(const QByteArray& bytes);
 
-// The bytes of a text in a format. When Windows-1252 cannot hold every
-// character, the text is written as UTF-8 instead and the format says so.
-QByteArray encodeSource(const QString& text, SourceFormat& format);
+// The bytes of a text in a format. Characters the encoding cannot store are
+// written as '?': callers ask the user first (firstUnstorable).
+QByteArray encodeSource(const QString& text, const SourceFormat& format);
+
+// The position of the first character that the encoding cannot store, if any.
+std::optional<qsizetype> firstUnstorable(const QString& text, TextEncoding encoding);
+// The text with each character that Windows-1252 cannot store made '?'.
+QString withUnstorableReplaced(const QString& text);
 
 LineEnding detectLineEnding(const QString& text);
 QString lineBreak(LineEnding ending);
 
 std::optional<SourceText> readSourceFile(const QString& path, QString* error = nullptr);
 // Written atomically; the old file stays whole when writing fails.
-bool writeSourceFile(const QString& path, const QString& text, SourceFormat& format, QString* error = nullptr);
+bool writeSourceFile(const QString& path, const QString& text, const SourceFormat& format, QString* error = nullptr);

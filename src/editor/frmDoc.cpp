@@ -4,17 +4,9 @@
 #include <QFileInfo>
 #include <QVBoxLayout>
 
-#include "base/Paths.h"
 #include "base/UserInterface.h"
 #include "editor/CodeEditor.h"
 #include "editor/DocumentHost.h"
-
-namespace {
-
-const char* const kSaveFilter =
-    "PRG Fenix project files (*.prg)|*.prg|Include Files (*.inc)|*.inc|Header Files (*.h)|*.h|All Files (*.*)|*.*";
-
-}  // namespace
 
 frmDoc::frmDoc(DocumentHost& host, const EditorLanguage* language, QWidget* parent)
     : DocumentWindow(parent), host_(host) {
@@ -32,8 +24,6 @@ frmDoc::frmDoc(DocumentHost& host, const EditorLanguage* language, QWidget* pare
   connect(cs_, &CodeEditor::contextMenuRequested, this, [this](const QPoint& pos) { host_.showEditMenu(pos); });
 }
 
-bool frmDoc::loadFile(const QString& path, QString* error) { return cs_->openFile(path, error); }
-
 int frmDoc::lineCount() const { return cs_->lineCount(); }
 
 void frmDoc::goToLine(int line) { cs_->ExecuteCmd(CodeEditor::GoToLine, line); }
@@ -42,39 +32,10 @@ void frmDoc::setHighlightedLine(int line) { cs_->setHighlightedLine(line); }
 
 void frmDoc::MakeCaption() {
   QString caption = host_.isMainSource(this) ? QStringLiteral("> ") + captionText() : captionText();
+  if (deletedOnDisk_) caption += QStringLiteral(" (deleted)");
   if (dirty_) caption += '*';
   setWindowTitle(caption);
   host_.refreshTabs();
-}
-
-bool frmDoc::isReadOnlyFile() const {
-  const QFileInfo info(filename());
-  if (filename().isEmpty() || !info.exists()) return false;
-  return !(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable();
-}
-
-QString frmDoc::chooseSaveName() {
-  FileDialogRequest request;
-  request.filter = QString::fromLatin1(kSaveFilter);
-  request.defaultExtension = QStringLiteral("TXT");
-  request.confirmOverwrite = true;
-  if (!filename().isEmpty()) request.initialFolder = paths::folderOf(filename());
-  return host_.ui().chooseSaveFile(request);
-}
-
-bool frmDoc::SaveDocument(bool bSaveAs) {
-  if (isReadOnlyFile()) {
-    host_.ui().message(filename() + QStringLiteral("\r\n\r\nThis file is read-only. You must save to a different filename"),
-                       MsgIcon::Warning);
-    bSaveAs = true;
-  }
-  const QString target = (!filename().isEmpty() && !bSaveAs) ? filename() : chooseSaveName();
-  if (target.isEmpty() || !cs_->saveFile(target)) return false;
-  setFilename(target);
-  setCaptionText(paths::fileName(target));
-  dirty_ = false;
-  MakeCaption();
-  return true;
 }
 
 bool frmDoc::confirmClose() {
@@ -99,6 +60,7 @@ void frmDoc::closeEvent(QCloseEvent* event) {
 }
 
 void frmDoc::activated() {
+  checkFileOnDisk(FileOnDisk::Look::Quick);
   MakeCaption();
   if (!host_.HasSymbols(filename())) mustRefresh_ = true;
   host_.ScanFile(filename());

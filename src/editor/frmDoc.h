@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "base/ui/DocumentWindow.h"
+#include "editor/FileOnDisk.h"
 #include "editor/SelectionRange.h"
+#include "editor/SourceText.h"
 #include "toolchain/ToolchainHost.h"
 
 class CodeEditor;
@@ -25,10 +27,18 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   // Loads a file's text; the document stays unmodified.
   bool loadFile(const QString& path, QString* error = nullptr);
   // Saves the text (through Save As for untitled and read-only files);
-  // true when it was written.
+  // true when it was written. A failed write says why; characters the
+  // file's encoding cannot store and a file changed by another program are
+  // asked about first.
   bool SaveDocument(bool bSaveAs = false);
-  // "> " for the main source, the caption text, "*" when modified.
+  // "> " for the main source, the caption text, "(deleted)" when the file
+  // is gone from the disk, "*" when modified.
   void MakeCaption() override;
+
+  // Looks whether another program changed or deleted the file: a document
+  // without unsaved edits reloads silently, one with edits asks first.
+  void checkFileOnDisk(FileOnDisk::Look look);
+  bool isDeletedOnDisk() const { return deletedOnDisk_; }
 
   // What compiling and the compiler's diagnostics use.
   QString fileName() const override { return filename(); }
@@ -42,6 +52,10 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   void activated();
   void deactivated();
 
+ signals:
+  // Saving under another name changed `filename`.
+  void filenameChanged();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -51,10 +65,22 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   bool isReadOnlyFile() const;
   QString chooseSaveName();
   bool confirmClose();
+  bool mayOverwriteFile();
+  bool settleUnstorableCharacters(const QString& target, QString& text, SourceFormat& format);
+  bool writeTo(const QString& target, const QString& text, const SourceFormat& format);
+  void lookAtFileOnDisk(FileOnDisk::Look look);
+  bool askReloadOverEdits();
+  void reloadFrom(const QByteArray& bytes);
+  void setDeletedOnDisk(bool deleted);
 
   DocumentHost& host_;
   CodeEditor* cs_;
   bool dirty_ = false;
   bool mustRefresh_ = false;
   std::optional<SelectionRange> rangoActual_;
+  FileOnDisk disk_;
+  bool deletedOnDisk_ = false;
+  // A question about the file is open: further checks wait for its answer.
+  bool busyWithFile_ = false;
+  bool lookAgain_ = false;
 };

@@ -46,11 +46,23 @@ QString cProject::makePathRelative(const QString& sFileName) const {
 QString cProject::AbsolutePath(const QString& path) const { return projectpaths::absolute(projectFolder(), path); }
 
 bool cProject::FileExist(const QString& sFile) const {
-  // Both sides in their stored form, so "src/a.prg", "src\a.prg" and the
-  // absolute path name the same entry.
-  const QString entry = makePathRelative(AbsolutePath(sFile));
+  // Both sides as absolute paths, so "src/a.prg", "src\a.prg", "..\p\src\a.prg"
+  // and the absolute path name the same entry; letters count.
+  const QString file = AbsolutePath(sFile);
   for (const QString& each : files_)
-    if (each == entry) return true;
+    if (AbsolutePath(each) == file) return true;
+  return false;
+}
+
+bool cProject::reportIfListed(const QString& entry) const {
+  if (!FileExist(entry)) return false;
+  ui_->message(QStringLiteral("This file is already in the project!"), MsgIcon::Warning, MsgButtons::Ok);
+  return true;
+}
+
+bool cProject::appendEntry(const QString& entry) {
+  if (files_.add(AbsolutePath(entry), entry)) return true;
+  showAddFileError(kKeyAlreadyUsed, QStringLiteral("This key is already associated with an element of this collection"));
   return false;
 }
 
@@ -84,10 +96,7 @@ bool cProject::copyIntoProjectFolder(const QString& file, QString* copy) {
 
 bool cProject::AddFile(const QString& file, bool askForNonLocalFiles) {
   QString entry = makePathRelative(file);
-  if (FileExist(entry)) {
-    ui_->message(QStringLiteral("This file is already in the project!"), MsgIcon::Warning, MsgButtons::Ok);
-    return false;
-  }
+  if (reportIfListed(entry)) return false;
   if (projectpaths::isStoredAbsolute(entry) && askForNonLocalFiles) {
     const MsgResult answer =
         ui_->message(copyOfferText(projectFolder() + '/'), MsgIcon::Question, MsgButtons::YesNoCancel);
@@ -98,11 +107,7 @@ bool cProject::AddFile(const QString& file, bool askForNonLocalFiles) {
       entry = makePathRelative(copy);
     }
   }
-  if (!files_.add(AbsolutePath(entry), entry)) {
-    showAddFileError(kKeyAlreadyUsed, QStringLiteral("This key is already associated with an element of this collection"));
-    return false;
-  }
-  return true;
+  return appendEntry(entry);
 }
 
 bool cProject::RemoveFile(const QString& sFileName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "base/KeyedCollection.h"
 #include "base/UserInterface.h"
@@ -99,6 +100,9 @@ class cProject {
   bool WriteProjectFile();
   void apply(ProjectFileData& data);
   void applyFiles(const QStringList& storedPaths);
+  std::optional<QString> entryOnDisk(const QString& stored) const;
+  bool reportIfListed(const QString& entry) const;
+  bool appendEntry(const QString& entry);
   QString readDefaultDeveloper() const;
   void showError(const QString& text) const;
   void showFileError(const QString& reason) const;

@@ -1,10 +1,13 @@
 // Saving and loading a project: the project file and the keys of the
 // settings file that the project itself owns.
+#include <QDir>
 #include <QFileInfo>
 
 #include "base/AtomicFile.h"
 #include "base/cInifile.h"
+#include "project/CaseBlindLookup.h"
 #include "project/ProjectFileFormat.h"
+#include "project/ProjectPaths.h"
 #include "project/cProject.h"
 
 namespace {
@@ -104,14 +107,32 @@ bool cProject::LoadProject() {
   return true;
 }
 
+// The entry a stored path keeps when it names a file. Relative entries stay
+// as written ('..' included, '\' separators) so the project can move and go
+// back to Windows; absolute ones are stored as AddFile stores them. A path
+// written on Windows whose letter case differs from the disk's takes the
+// disk's names, when exactly one file matches.
+std::optional<QString> cProject::entryOnDisk(const QString& stored) const {
+  const QString absolute = AbsolutePath(stored);
+  // A name with a NUL in it names no file.
+  if (absolute.contains(QChar(0))) return std::nullopt;
+  QString file = absolute;
+  // A plain lookup: folders and missing files do not count.
+  if (!QFileInfo(file).isFile()) {
+    const QStringList matches = projectpaths::filesIgnoringCase(projectFolder(), absolute);
+    if (matches.size() != 1) return std::nullopt;
+    file = matches.first();
+  }
+  if (projectpaths::isStoredAbsolute(stored)) return makePathRelative(file);
+  if (file == absolute) return QString(stored).replace('/', '\\');
+  return QDir(projectFolder()).relativeFilePath(file).replace('/', '\\');
+}
+
 void cProject::applyFiles(const QStringList& storedPaths) {
   ClearFiles();
   for (const QString& stored : storedPaths) {
-    const QString absolute = AbsolutePath(stored);
-    // A plain lookup: folders and missing files do not count, nor can a
-    // name with a NUL in it name any file.
-    if (!absolute.contains(QChar(0)) && QFileInfo(absolute).isFile()) {
-      AddFile(absolute, false);
+    if (const std::optional<QString> entry = entryOnDisk(stored)) {
+      if (!reportIfListed(*entry)) appendEntry(*entry);
     } else {
       showError(QStringLiteral("Impossible to find ") + stored +
                 QStringLiteral(". The file will be removed from the project."));
@@ -123,6 +144,9 @@ void cProject::apply(ProjectFileData& data) {
   projectName_ = data.projectName;
   compilationDir_ = data.compilationDir;
   mainSource_ = data.mainSource;
+  // A main program named in other letter case, as on Windows, takes the disk's names.
+  if (!mainSource_.isEmpty() && !QFileInfo(AbsolutePath(mainSource_)).isFile())
+    mainSource_ = entryOnDisk(mainSource_).value_or(mainSource_);
   ClearCategories();
   // A name listed twice keeps its first place.
   for (const ProjectFileData::Category& category : data.categories) AddCategory(category.name, category.extensions);

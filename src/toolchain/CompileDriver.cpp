@@ -87,6 +87,7 @@ bool CompileDriver::saveBeforeCompiling(SourceDocument& document) {
 void CompileDriver::onCompilerFinished(const QString& output, bool stopped) {
   setBusy(false);
   host_.setCompileOutput(output);
+  emit compilerFinished();
   const Compiled done = std::exchange(pending_, nullptr);
   const QString sourceFile = sourceFile_;
   if (stopped || Debuger(host_, output, sourceFile)) {
@@ -126,6 +127,7 @@ bool CompileDriver::startInterpreter(const QString& sourceFile) {
   interpreter.setStandardOutputFile(folder + QLatin1String("/stdout.txt"));
   interpreter.setStandardErrorFile(folder + QLatin1String("/stderr.txt"));
   interpreter.startDetached();
+  emit interpreterStarted();
   return true;
 }
 

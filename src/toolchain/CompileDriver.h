@@ -31,6 +31,10 @@ class CompileDriver : public QObject {
 
  signals:
   void busyChanged(bool busy);
+  // The compiler has ended (its output is complete), also after an error.
+  void compilerFinished();
+  // The interpreter was started: its output begins to arrive.
+  void interpreterStarted();
 
  private:
   using Compiled = std::function<void(bool succeeded, const QString& sourceFile)>;

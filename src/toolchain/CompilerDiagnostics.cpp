@@ -7,6 +7,8 @@
 
 #include "base/Paths.h"
 #include "base/UserInterface.h"
+#include "toolchain/IncludeSearch.h"
+#include "toolchain/OutputText.h"
 #include "toolchain/ToolchainHost.h"
 
 namespace {
@@ -18,14 +20,17 @@ QString unquoted(const QString& path) {
   return path;
 }
 
-// The text between the prefix and the first " at line ", resolved against
-// the source's folder when it is relative.
-QString errorPath(const QString& line, const QString& sourceFile) {
+// The text between the prefix and the first " at line ", as written.
+QString errorName(const QString& line) {
   const qsizetype at = line.indexOf(QLatin1String(" at line "));
   if (at < 0) return {};
   const qsizetype length = at + 1 - kPrefixLength;
   if (length <= 0) return {};
-  const QString path = unquoted(line.mid(kPrefixLength, length).trimmed());
+  return unquoted(line.mid(kPrefixLength, length).trimmed());
+}
+
+// A named file resolved against the source's folder when it is relative.
+QString resolved(const QString& path, const QString& sourceFile) {
   if (path.isEmpty()) return {};
   if (paths::isAbsolute(path)) return paths::normalize(path);
   return paths::normalize(paths::folderOf(sourceFile.trimmed()) + '/' + path);
@@ -70,22 +75,55 @@ void markLine(SourceDocument& document, int lineNumber) {
   document.setHighlightedLine(line);
 }
 
+void showMissingFile(ToolchainHost& host, const MissingFileLine& missing, const QString& sourceFile) {
+  if (const std::optional<IncludeLine> include = findIncludeLine(sourceFile, missing.name)) {
+    if (SourceDocument* target = targetDocument(host, include->file, sourceFile)) markLine(*target, include->line + 1);
+  }
+  host.ui().message(missing.text, MsgIcon::None, MsgButtons::Ok);
+}
+
+const QRegularExpression& outputLineBreak() {
+  static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+  return lineBreak;
+}
+
 }  // namespace
 
 std::optional<CompilerErrorLine> findCompilerError(const QString& output, const QString& sourceFile) {
-  static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-  for (const QString& raw : output.split(lineBreak)) {
+  for (const QString& raw : output.split(outputLineBreak())) {
     const QString line = raw.trimmed();
     if (!line.contains(QLatin1String("Error in file"), Qt::CaseInsensitive)) continue;
-    return CompilerErrorLine{line, errorPath(line, sourceFile), errorLineNumber(line)};
+    const QString name = errorName(line);
+    return CompilerErrorLine{line, resolved(name, sourceFile), errorLineNumber(line),
+                             resolved(otherDecoding(name).value_or(QString()), sourceFile)};
+  }
+  return std::nullopt;
+}
+
+QString existingErrorFile(const CompilerErrorLine& error) {
+  if (error.otherPath.isEmpty() || QFileInfo(error.path).isFile()) return error.path;
+  return QFileInfo(error.otherPath).isFile() ? error.otherPath : error.path;
+}
+
+std::optional<MissingFileLine> findMissingFile(const QString& output) {
+  static const QRegularExpression missing(QStringLiteral("^(.*\\S)\\s*:\\s*file not found$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  for (const QString& raw : output.split(outputLineBreak())) {
+    const QRegularExpressionMatch match = missing.match(raw.trimmed());
+    if (match.hasMatch()) return MissingFileLine{raw.trimmed(), unquoted(match.captured(1))};
   }
   return std::nullopt;
 }
 
 bool Debuger(ToolchainHost& host, const QString& output, const QString& sourceFile) {
   const std::optional<CompilerErrorLine> error = findCompilerError(output, sourceFile);
-  if (!error) return false;
-  if (SourceDocument* target = targetDocument(host, error->path, sourceFile); target && error->lineNumber)
+  if (!error) {
+    const std::optional<MissingFileLine> missing = findMissingFile(output);
+    if (!missing) return false;
+    showMissingFile(host, *missing, sourceFile);
+    return true;
+  }
+  if (SourceDocument* target = targetDocument(host, existingErrorFile(*error), sourceFile); target && error->lineNumber)
     markLine(*target, *error->lineNumber);
   host.ui().message(error->text, MsgIcon::None, MsgButtons::Ok);
   return true;

@@ -11,11 +11,27 @@ struct CompilerErrorLine {
   QString text;  // the line without surrounding blanks, as shown to the user
   QString path;  // the named file, relative paths resolved; empty when none is named
   std::optional<int> lineNumber;  // 1-based as reported; nothing when unreadable
+  // The name read in the other of the two output decodings, resolved; empty
+  // when it reads the same either way.
+  QString otherPath;
 };
 
 // `sourceFile` is the compiled source; relative paths are taken from its folder.
 std::optional<CompilerErrorLine> findCompilerError(const QString& output, const QString& sourceFile);
 
+// The error's file as it exists: `path`, or `otherPath` when only that names
+// a file (a name the output's decoding garbled).
+QString existingErrorFile(const CompilerErrorLine& error);
+
+// The compiler's "<file>: file not found" line: an INCLUDE names a file it
+// could not read. The compiler still ends as after a good compilation.
+struct MissingFileLine {
+  QString text;  // the line without surrounding blanks
+  QString name;  // the file as the INCLUDE line wrote it
+};
+std::optional<MissingFileLine> findMissingFile(const QString& output);
+
 // Shows the first error of `output`: brings its file up at the reported line,
-// highlighted, and shows the line in a message box. True when there was one.
+// highlighted, and shows the line in a message box. For a missing include
+// the INCLUDE line that names it is brought up. True when there was one.
 bool Debuger(ToolchainHost& host, const QString& output, const QString& sourceFile);

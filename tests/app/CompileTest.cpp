@@ -105,6 +105,27 @@ TEST_F(CompileTest, RunningTheGameShowsWhatItSaysInTheDebugPanel) {
   EXPECT_TRUE(ui.messages().isEmpty());
 }
 
+TEST_F(CompileTest, CompilingBringsTheCompilePanelToTheFrontAndRunningTheDebugPanel) {
+  open(writeFile("main.prg", "program main;\n"));
+  writeCompiler("echo compiled\nfor a; do last=$a; done\nprintf dcb > \"${last%.*}.dcb\"");
+  writeProgram("fxi", "echo ran");
+  auto inFront = [&](const char* key) {
+    QDockWidget* panel = window->docking().panel(key);
+    return panel->isVisible() && !panel->visibleRegion().isEmpty();
+  };
+  window->showPanel("fErrors");
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(inFront("fErrors"));
+  window->runCommand("mnuExecuteCompile");
+  waitForCompiler();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(inFront("fOutput"));
+  EXPECT_FALSE(inFront("fErrors"));
+  window->runCommand("mnuExecuteRun");
+  EXPECT_TRUE(waitFor([&] { return inFront("fDebug"); }));
+  EXPECT_FALSE(inFront("fOutput"));
+}
+
 TEST_F(CompileTest, LineReaderSeesUnsavedTextOfOpenDocuments) {
   const QString path = writeFile("a.prg", "on disk\n");
   frmDoc* doc = open(path);

@@ -248,3 +248,78 @@ TEST_F(DocumentsTest, TheHelpBrowserRemembersWhereALinkLed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A folder that vanished stands for any folder that cannot be written.
+TEST_F(DocumentsTest, AFailedSaveSaysWhyAndKeepsTheText) {
+  const QString path = writeFile("gone/a.prg", "a");
+  frmDoc* doc = open(path);
+  type(doc, "more ");
+  QDir(folder.file("work/gone")).removeRecursively();
+  const QString elsewhere = folder.file("work/nowhere/b.prg");
+  for (const bool saveAs : {false, true}) {
+    SCOPED_TRACE(saveAs);
+    ui.clear();
+    if (saveAs) ui.answerSaveFile(elsewhere);
+    EXPECT_FALSE(doc->SaveDocument(saveAs));
+    const QString target = saveAs ? elsewhere : path;
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].startsWith(target + "\r\n\r\nThe file could not be saved: "));
+    EXPECT_GT(ui.messages()[0].size(), (target + "\r\n\r\nThe file could not be saved: ").size());
+    EXPECT_EQ(ui.shown().last().icon, MsgIcon::Critical);
+    EXPECT_EQ(doc->filename(), path);
+    EXPECT_TRUE(doc->IsDirty());
+    EXPECT_EQ(doc->Cs()->wholeText(), "more a");
+  }
+}
+
+// "caf\xE9" is Windows-1252; the arrow has no place in it.
+TEST_F(DocumentsTest, AWindows1252FileKeepsItsEncodingUnlessTheUserChooses) {
+  const QString arrow = QString::fromUtf8("→");
+  struct Case { const char* name; std::optional<int> answer; QByteArray bytes; QString text; };
+  const Case cases[] = {
+      {"unanswered is cancelled", std::nullopt, "caf\xE9\r\n", arrow + QString::fromUtf8("café\r\n")},
+      {"save as UTF-8", 0, "\xE2\x86\x92" "caf\xC3\xA9\r\n", arrow + QString::fromUtf8("café\r\n")},
+      {"replace with ?", 1, "?caf\xE9\r\n", QString::fromUtf8("?café\r\n")},
+      {"cancel", 2, "caf\xE9\r\n", arrow + QString::fromUtf8("café\r\n")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = writeFile(QString("%1.prg").arg(c.name), "caf\xE9\r\n");
+    frmDoc* doc = open(path);
+    type(doc, arrow);
+    ui.clear();
+    if (c.answer) ui.answerChoice(*c.answer);
+    EXPECT_EQ(doc->SaveDocument(false), c.answer == 0 || c.answer == 1);
+    EXPECT_EQ(readBytes(path), c.bytes);
+    EXPECT_EQ(doc->Cs()->wholeText(), c.text);
+    ASSERT_EQ(ui.shown().size(), 1);
+    EXPECT_EQ(ui.shown()[0].kind, "choice");
+    EXPECT_EQ(ui.shown()[0].text, QString(c.name) + ".prg\r\n\r\nSome characters, such as \"" + arrow +
+                                      "\" on line 1, cannot be stored in this file's encoding, Windows-1252, which "
+                                      "the Fenix compiler reads.\r\n\r\nSave the file as UTF-8, or replace those "
+                                      "characters with \"?\"?");
+    EXPECT_EQ(ui.shown()[0].choices, QStringList({"Save as UTF-8", "Replace with ?", "Cancel"}));
+  }
+}
+
+TEST_F(DocumentsTest, NewDocumentsAreWindows1252AndStorableTextIsNotQuestioned) {
+  window->runCommand("mnuFileNewSource");
+  frmDoc* doc = workspace().activeSource();
+  type(doc, QString::fromUtf8("x = \"ñú€\";\r\ny = \"日本\";"));
+  const QString path = folder.file("work/new.prg");
+  QDir().mkpath(folder.file("work"));
+  ui.answerSaveFile(path);
+  ui.answerChoice(1);
+  EXPECT_TRUE(doc->SaveDocument(false));
+  EXPECT_EQ(readBytes(path), "x = \"\xF1\xFA\x80\";\r\ny = \"??\";");
+  EXPECT_TRUE(ui.shown().last().text.contains(QString::fromUtf8("\"日\" on line 2")));
+  ui.clear();
+  type(doc, QString::fromUtf8("é"));
+  EXPECT_TRUE(doc->SaveDocument(false));
+  EXPECT_TRUE(ui.shown().isEmpty());
+  EXPECT_EQ(readBytes(path), "x = \"\xF1\xFA\x80\";\r\ny = \"??\";\xE9");  // the caret stayed at the end
+}
+
+}  // namespace

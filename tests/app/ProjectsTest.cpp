@@ -73,3 +73,39 @@ TEST_F(ProjectsTest, RemoveFromProjectAsksFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// A project whose folder has gone (as good as a full disk or a read-only
+// folder) cannot be saved: closing it, opening another one and ending the
+// program all stop there, with the project whole in memory, until the user
+// chooses to close it without saving.
+TEST_F(ProjectsTest, AProjectThatCannotBeSavedIsNotThrownAway) {
+  const QString other = newProject("other.cvp");
+  QDir().mkpath(folder.file("work/game"));
+  newProject("game/game.cvp");
+  ASSERT_TRUE(app.CurrentProject);
+  app.CurrentProject->setProjectName("Unsaved name");
+  QDir(folder.file("work/game")).removeRecursively();
+
+  ui.clear();
+  window->runCommand("mnuProjectClose");
+  ui.answerOpenFiles({other});
+  window->runCommand("mnuFileOpenProject");
+  EXPECT_FALSE(window->close());
+  ASSERT_TRUE(app.CurrentProject);
+  EXPECT_EQ(app.CurrentProject->projectName(), "Unsaved name");
+  EXPECT_TRUE(projectMenusEnabled());
+  QStringList kinds;
+  for (const auto& shown : ui.shown()) kinds << shown.kind;
+  EXPECT_EQ(kinds, QStringList({"message", "choice", "open", "message", "choice", "message", "choice"}));
+  EXPECT_TRUE(ui.messages().first().contains("The project could not be saved: "));
+  EXPECT_EQ(ui.shown()[1].choices, QStringList({"Keep it open", "Close without saving"}));
+
+  ui.answerChoice(1);
+  window->runCommand("mnuProjectClose");
+  EXPECT_FALSE(app.CurrentProject);
+  EXPECT_FALSE(projectMenusEnabled());
+}
+
+}  // namespace

@@ -19,14 +19,15 @@ inline QList<SourceSample> sourceSamples() {
   using L = LineEnding;
   return {
       {"utf8 lf final newline", "x = \xC3\xA9t\xC3\xA9;\nend\n", E::Utf8, false, L::Lf},
-      {"utf8 crlf no final newline", "a\r\nb", E::Utf8, false, L::CrLf},
+      {"ascii crlf no final newline", "a\r\nb", E::Windows1252, false, L::CrLf},
       {"utf8 bom", "\xEF\xBB\xBFprogram p;\r\n", E::Utf8, true, L::CrLf},
       {"cp1252 crlf", "say(\"caf\xE9 \x80\");\r\nend\r\n", E::Windows1252, false, L::CrLf},
       {"cp1252 lf no final newline", "\xF1o\xF1o\nend", E::Windows1252, false, L::Lf},
       {"cp1252 unassigned bytes", "\x81\x8D\x8F\x90\x9D\r\n", E::Windows1252, false, L::CrLf},
       {"overlong utf8 is not utf8", "\xC0\xAF\n", E::Windows1252, false, L::Lf},
-      {"lone cr and mixed ends", "a\rb\r\nc\n", E::Utf8, false, L::Cr},
-      {"nul inside", QByteArray("a\0b\n", 4), E::Utf8, false, L::Lf},
-      {"empty", "", E::Utf8, false, L::Lf},
+      {"lone cr and mixed ends", "a\rb\r\nc\n", E::Windows1252, false, L::Cr},
+      {"nul inside", QByteArray("a\0b\n", 4), E::Windows1252, false, L::Lf},
+      {"empty", "", E::Windows1252, false, L::Lf},
+      {"ascii with utf8 bom", "\xEF\xBB\xBF" "a\n", E::Utf8, true, L::Lf},
   };
 }

@@ -28,15 +28,16 @@ TEST(SourceText, DecodesToTheRightCharacters) {
   EXPECT_EQ(decodeSource("\xEF\xBB\xBFx").text, "x");
 }
 
-TEST(SourceText, Windows1252FileTakingForeignCharactersIsSavedAsUtf8) {
-  SourceFormat format = decodeSource("caf\xE9\r\n").format;
-  const QString text = QString::fromUtf8("café 日本\r\n");
-  EXPECT_EQ(encodeSource(text, format), text.toUtf8());
-  EXPECT_EQ(format.encoding, TextEncoding::Utf8);
-  // Text that still fits stays in Windows-1252.
-  SourceFormat kept = decodeSource("caf\xE9").format;
-  EXPECT_EQ(encodeSource(QString::fromUtf8("né €"), kept), QByteArray("n\xE9 \x80"));
-  EXPECT_EQ(kept.encoding, TextEncoding::Windows1252);
+TEST(SourceText, Windows1252NeverTurnsIntoUtf8OnItsOwn) {
+  const SourceFormat format = decodeSource("caf\xE9\r\n").format;
+  const QString text = QString::fromUtf8("café → 日本\r\n");
+  EXPECT_EQ(firstUnstorable(text, format.encoding), 5);
+  EXPECT_EQ(encodeSource(text, format), QByteArray("caf\xE9 ? ??\r\n"));
+  EXPECT_EQ(withUnstorableReplaced(text), QString::fromUtf8("café ? ??\r\n"));
+  EXPECT_EQ(withUnstorableReplaced(QString::fromUtf8("𝄞")), "?");  // one character, two code units
+  EXPECT_EQ(firstUnstorable(QString::fromUtf8("né €") + QChar(0x81), format.encoding), std::nullopt);
+  EXPECT_EQ(firstUnstorable(text, TextEncoding::Utf8), std::nullopt);
+  EXPECT_EQ(SourceFormat().encoding, TextEncoding::Windows1252);  // new documents
 }
 
 TEST(SourceText, FailedWriteKeepsTheOldFileAndFormat) {

@@ -221,3 +221,32 @@ TEST_F(ProjectFileTest, CompilationSettingsInTheSettingsFile) {
   reopened.LoadProjectConf();
   EXPECT_FALSE(reopened.useOtherFenix());
 }
+
+TEST_F(ProjectFileTest, WindowsMadeProjectKeepsItsEntriesPortableAndFindsOtherLetterCase) {
+  for (const char* file : {"game/src/main.prg", "shared/s.prg", "shared/extra.inc", "game/sprites/hero.map",
+                           "game/sprites/boss.map", "game/twice.prg", "game/TWICE.prg"})
+    folder.touch(file);
+  folder.touch("game/game.cvp", projectFixture("windows-made.cvp"));
+  project.setFilename(folder.path("game/game.cvp"));
+  ASSERT_TRUE(project.LoadProject());
+  // Two files match "Twice.prg" without regard to case: neither is guessed.
+  EXPECT_EQ(folder.ui.messages(),
+            QStringList({"Impossible to find Twice.prg. The file will be removed from the project.",
+                         "Impossible to find gone.prg. The file will be removed from the project."}));
+  const QStringList expected = {"src\\main.prg", "..\\shared\\s.prg", "..\\shared\\extra.inc", "sprites\\hero.map",
+                                "sprites\\boss.map"};
+  EXPECT_EQ(entries(project), expected) << entries(project).join(' ').toStdString();
+  EXPECT_TRUE(project.FileExist(folder.path("shared/s.prg")));
+  EXPECT_TRUE(project.FileExist("..\\game\\..\\shared\\s.prg"));
+  EXPECT_EQ(project.mainSource(), "src\\main.prg");
+
+  ASSERT_TRUE(project.Save());
+  EXPECT_TRUE(folder.read("game/game.cvp").contains("..\\shared\\s.prg"));
+  cProject reopened(folder.ui);
+  reopened.setFilename(folder.path("game/game.cvp"));
+  folder.ui.clear();
+  ASSERT_TRUE(reopened.LoadProject());
+  EXPECT_TRUE(folder.ui.shown().isEmpty());
+  EXPECT_EQ(entries(reopened), expected);
+  EXPECT_TRUE(reopened.RemoveFile(folder.path("shared/s.prg")));
+}

@@ -13,12 +13,13 @@
 class ScriptedUserInterface : public UserInterface {
  public:
   struct Shown {
-    QString kind;  // "message", "input", "open", "save", "folder"
+    QString kind;  // "message", "input", "open", "save", "folder", "choice"
     QString text;  // message text, prompt, dialog title or filter
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
     QString title;
     FileDialogRequest request;
+    QStringList choices;  // the button texts of a choice
   };
 
   void answerMessage(MsgResult result) { messageAnswers_.push_back(result); }
@@ -26,6 +27,8 @@ class ScriptedUserInterface : public UserInterface {
   void answerOpenFiles(QStringList files) { openAnswers_.push_back(std::move(files)); }
   void answerSaveFile(QString file) { saveAnswers_.push_back(std::move(file)); }
   void answerFolder(QString folder) { folderAnswers_.push_back(std::move(folder)); }
+  // The index of the button pressed; unscripted choices are cancelled.
+  void answerChoice(int button) { choiceAnswers_.push_back(button); }
 
   const QList<Shown>& shown() const { return shown_; }
   QStringList messages() const;  // the texts of every message box, in order
@@ -37,6 +40,8 @@ class ScriptedUserInterface : public UserInterface {
   QStringList chooseOpenFiles(const FileDialogRequest& request) override;
   QString chooseSaveFile(const FileDialogRequest& request) override;
   QString chooseFolder(const QString& title, const QString& start) override;
+  int choose(const QString& text, const QStringList& buttons, int cancelButton, MsgIcon icon,
+             const QString& title) override;
 
  private:
   QList<Shown> shown_;
@@ -45,4 +50,5 @@ class ScriptedUserInterface : public UserInterface {
   std::deque<QStringList> openAnswers_;
   std::deque<QString> saveAnswers_;
   std::deque<QString> folderAnswers_;
+  std::deque<int> choiceAnswers_;
 };

@@ -253,6 +253,38 @@ TEST_F(CompileDriverTest, ACompilerThatCannotStartIsReportedInThePanel) {
   EXPECT_EQ(host.script.messages(), QStringList{home.file("game/game.dcb") + " no found!"});
 }
 
+TEST_F(CompileDriverTest, AnErrorInAUtf8PathAfterALatin1BannerFindsItsFile) {
+  home.write(QString::fromUtf8("game/se\u00f1or.inc"), "a;\nb;\nc;\n");
+  writeProgram("fxc", fakeCompiler("printf 'FXC 0.93 - Copyright (C) 1999 Jos\\351 Luis\\n'\n"
+                                   "printf 'Error in file se\\303\\261or.inc at line 2: x (\\042a\\042)\\n'",
+                                   false));
+  EXPECT_EQ(compile(game), false);
+  EXPECT_EQ(host.compileOutput,
+            QString::fromUtf8("FXC 0.93 - Copyright (C) 1999 Jos\u00e9 Luis\nError in file se\u00f1or.inc at line 2: x (\"a\")\n"));
+  ASSERT_EQ(host.opened, QStringList{home.file(QString::fromUtf8("game/se\u00f1or.inc"))});
+  EXPECT_EQ(host.documents.back()->highlighted, 1);
+}
+
+TEST_F(CompileDriverTest, AMissingIncludeIsACompileErrorOnItsIncludeLine) {
+  home.write("game/game.prg", "program game;\ninclude \"lib\\common.inc\";\nbegin\nend\n");
+  home.write("game/lib/common.inc", "// shared\n\n  INCLUDE \"Nothere.INC\";\n");
+  // The compiler names the file as written and ends as after a good build.
+  writeProgram("fxc", fakeCompiler(kBanner + "echo 'nothere.inc: file not found'\nexit 1", false));
+  writeProgram("fxi", "touch \"$(dirname \"$0\")/fxi.ran\"\n");
+  EXPECT_EQ(run(game), false);
+  EXPECT_EQ(host.script.messages(), QStringList{"nothere.inc: file not found"});
+  ASSERT_EQ(host.opened, QStringList{home.file("game/lib/common.inc")});
+  EXPECT_EQ(host.documents.back()->highlighted, 2);
+  EXPECT_FALSE(exists("fenix/fxi.ran"));
+
+  // Included by the compiled document itself, which is open already.
+  host.script.clear();
+  home.write("game/game.prg", "program game;\ninclude \"nothere.inc\";\nbegin\nend\n");
+  EXPECT_EQ(compile(game), false);
+  EXPECT_EQ(game->highlighted, 1);
+  EXPECT_EQ(host.script.messages(), QStringList{"nothere.inc: file not found"});
+}
+
 bool processAlive(const QString& pid) {
   QFile stat("/proc/" + pid + "/stat");
   if (!stat.open(QIODevice::ReadOnly)) return false;

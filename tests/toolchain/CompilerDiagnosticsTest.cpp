@@ -6,6 +6,7 @@
 
 #include "toolchain/CompilerDiagnostics.h"
 #include "toolchain/FakeHost.h"
+#include "toolchain/OutputText.h"
 
 namespace {
 
@@ -54,6 +55,23 @@ TEST(CompilerDiagnosticsTest, ReadsTheFirstErrorLine) {
   }
   EXPECT_FALSE(findCompilerError(kBanner, source));
   EXPECT_FALSE(findCompilerError("", source));
+}
+
+TEST(CompilerDiagnosticsTest, ReadsAMissingFileLine) {
+  struct Case {
+    const char* output;
+    const char* text;
+    const char* name;
+  };
+  for (const Case& c : {Case{"FXC 0.93\r\nnothere.inc: file not found\r\n", "nothere.inc: file not found", "nothere.inc"},
+                        Case{" 'inc\\a b.inc' : FILE NOT FOUND ", "'inc\\a b.inc' : FILE NOT FOUND", "inc\\a b.inc"}}) {
+    const std::optional<MissingFileLine> missing = findMissingFile(c.output);
+    ASSERT_TRUE(missing) << c.output;
+    EXPECT_EQ(missing->text, c.text);
+    EXPECT_EQ(missing->name, c.name);
+  }
+  EXPECT_FALSE(findMissingFile(": file not found"));
+  EXPECT_FALSE(findMissingFile("Fichero game.dcb grabado (120 bytes):"));
 }
 
 class DebugerTest : public ::testing::Test {
@@ -122,6 +140,15 @@ TEST_F(DebugerTest, FocusesAnIncludedFileThatIsOpen) {
   EXPECT_TRUE(host.opened.isEmpty());
   EXPECT_EQ(host.focused, included);
   EXPECT_EQ(included->highlighted, 1);
+}
+
+TEST_F(DebugerTest, APathGarbledByTheLinesOtherTextIsReadTheOtherWay) {
+  ASSERT_TRUE(QFile(dir.filePath("inc/enemy.inc")).copy(dir.filePath(QString::fromUtf8("inc/ni\u00f1o.inc"))));
+  // One line, two encodings: the path in UTF-8, the token in Latin-1.
+  const QString output = decodeOutput("Error in file inc/ni\xc3\xb1o.inc at line 3: Unknown (\"Jos\xe9\")\n");
+  EXPECT_TRUE(debug(output));
+  ASSERT_EQ(host.opened, QStringList{dir.filePath(QString::fromUtf8("inc/ni\u00f1o.inc"))});
+  EXPECT_EQ(host.documents.back()->highlighted, 2);
 }
 
 TEST_F(DebugerTest, ShowsTheLineEvenWhenNothingCanBeSelected) {

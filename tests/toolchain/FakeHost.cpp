@@ -1,9 +1,6 @@
 #include "toolchain/FakeHost.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 
 #include "base/Paths.h"
 
@@ -56,12 +53,3 @@ void FakeHost::focusDocument(SourceDocument* document) {
   active = focused;
 }
 
-bool waitUntil(const std::function<bool()>& done) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < 10000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(5);
-  }
-  return done();
-}

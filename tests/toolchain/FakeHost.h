@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/ScriptedUserInterface.h"
+#include "support/WaitUntil.h"
 #include "toolchain/ToolchainHost.h"
 
 // A source document that remembers what was done to it.
@@ -56,6 +57,3 @@ class FakeHost : public ToolchainHost {
   void setCompileOutput(const QString& text) override { compileOutput = text; }
   void setCompilerBusy(bool busy) override { busyChanges << busy; }
 };
-
-// Runs the event loop until `done` holds or ten seconds pass.
-bool waitUntil(const std::function<bool()>& done);

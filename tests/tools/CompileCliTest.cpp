@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <csignal>
 
 #include "project/cProject.h"
 #include "support/ScriptedUserInterface.h"
@@ -76,7 +80,10 @@ TEST_F(CompileCli, AnErrorLineEndsTheOutputAndFails) {
        "Error in file 'inc/defs.inc' at line 3: Syntax error (;)", home.file("game/inc/defs.inc:3")},
       {"no line number", "echo 'Error in file game.prg: out of memory'", "Error in file game.prg: out of memory",
        source()},
+      {"missing include, on its INCLUDE line", "echo 'NotHere.inc: file not found'", "NotHere.inc: file not found",
+       home.file("game/game.prg:2")},
   };
+  home.write("game/game.prg", "program game;\ninclude \"nothere.inc\";\nbegin\nend\n");
   for (const Case& c : cases) {
     writeCompiler("fenix", c.printed, false);
     home.write("game/game.dcb", "old");
@@ -164,6 +171,36 @@ TEST_F(CompileCli, AProjectBringsItsFenixFolderArgumentsAndCompilationFolder) {
   EXPECT_EQ(rejected.out, "");
   EXPECT_EQ(QString::fromUtf8(rejected.err), home.file("game/other.cvp") + " Unrecognized file format!\n");
   EXPECT_FALSE(exists("fenix/fxc.args"));
+}
+
+bool processGone(const QString& pid) {
+  QFile stat("/proc/" + pid + "/stat");
+  if (!stat.open(QIODevice::ReadOnly)) return true;
+  const QList<QByteArray> fields = stat.readAll().split(' ');
+  return fields.size() > 2 && fields[2] == "Z";
+}
+
+TEST_F(CompileCli, AnInterruptEndsTheCompilerAndItsChildren) {
+  writeCompiler("fenix", "echo $$ > \"$here/fxc.pid\"\nsleep 30 &\necho $! > \"$here/sleep.pid\"\nwait", true);
+  for (const auto& [signal, exitCode] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+    QFile::remove(home.file("fenix/sleep.pid"));
+    QProcess cli;
+    cli.start(QStringLiteral(CORVANE_BUILD_PROGRAM_DIR "/corvane-cli"), {"compile", source()});
+    QDeadlineTimer started(10000);
+    while (!exists("fenix/sleep.pid") && !started.hasExpired()) QThread::msleep(20);
+    ASSERT_TRUE(exists("fenix/sleep.pid")) << signal;
+    ::kill(static_cast<pid_t>(cli.processId()), signal);
+    ASSERT_TRUE(cli.waitForFinished(10000)) << signal;
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit) << signal;
+    EXPECT_EQ(cli.exitCode(), exitCode) << signal;
+    EXPECT_EQ(cli.readAllStandardOutput(), kBanner) << signal;
+    const QStringList pids = recorded("fenix/fxc.pid") + recorded("fenix/sleep.pid");
+    QDeadlineTimer ended(5000);
+    auto allGone = [&] { return std::all_of(pids.begin(), pids.end(), processGone); };
+    while (!allGone() && !ended.hasExpired()) QThread::msleep(20);
+    EXPECT_TRUE(allGone()) << "left running: " << pids.join(' ').toStdString();
+    EXPECT_FALSE(exists("game/game.dcb")) << signal;
+  }
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <QFileInfo>
 
 #include "ConsoleUserInterface.h"
+#include "InterruptWatch.h"
 #include "commands/CliToolchainHost.h"
 #include "commands/ProjectOpening.h"
 #include "project/cProject.h"
 #include "toolchain/CompileDriver.h"
 #include "toolchain/CompilerDiagnostics.h"
+#include "toolchain/IncludeSearch.h"
 
 namespace {
 
@@ -27,13 +29,24 @@ bool compileToEnd(CompileDriver& driver, SourceDocument& source) {
   return result.value_or(false);
 }
 
-// "error: FILE:LINE: TEXT", the form editors and build tools jump to. The
-// file is the one the line names (relative names taken from the source's
-// folder), else the source; the line is left out when it can not be read.
-QString errorSummary(const CompilerErrorLine& error, const QString& sourceFile) {
-  QString location = error.path.isEmpty() ? sourceFile : error.path;
-  if (error.lineNumber) location += ':' + QString::number(*error.lineNumber);
-  return QStringLiteral("error: ") + location + QLatin1String(": ") + error.text;
+// "error: FILE:LINE: TEXT", the form editors and build tools jump to; the
+// line is left out when it is not known.
+QString errorSummary(QString location, std::optional<int> line, const QString& text) {
+  if (line) location += ':' + QString::number(*line);
+  return QStringLiteral("error: ") + location + QLatin1String(": ") + text;
+}
+
+// The summary of the compiler's error: the file is the one the error line
+// names (relative names taken from the source's folder), or for a missing
+// include the file with the INCLUDE line, else the source.
+std::optional<QString> compileErrorSummary(const QString& output, const QString& sourceFile) {
+  if (const auto error = findCompilerError(output, sourceFile))
+    return errorSummary(error->path.isEmpty() ? sourceFile : existingErrorFile(*error), error->lineNumber, error->text);
+  const auto missing = findMissingFile(output);
+  if (!missing) return std::nullopt;
+  if (const auto include = findIncludeLine(sourceFile, missing->name))
+    return errorSummary(include->file, include->line + 1, missing->text);
+  return errorSummary(sourceFile, std::nullopt, missing->text);
 }
 
 void printOutput(QTextStream& out, const QString& output) {
@@ -82,7 +95,8 @@ class CompileCommand : public CliCommand {
         << "is left beside the source, or in the project's compilation folder.\n"
         << "When the compiler reports an error, the last line printed is\n"
         << "  error: FILE:LINE: the compiler's error line\n"
-        << "and the exit code is 1.\n"
+        << "and the exit code is 1. A missing include is reported on its INCLUDE line.\n"
+        << "Interrupted (SIGINT, SIGTERM), it ends the compiler and exits with 130 or 143.\n"
         << "  --project FILE.cvp  use the project's Fenix folder, compiler arguments and\n"
         << "                      compilation folder\n";
   }
@@ -91,10 +105,15 @@ class CompileCommand : public CliCommand {
     CliToolchainHost host(ui, readFenixSettings(), project);
     CompileDriver driver(host);
     CliSourceFile source(sourceFile);
+    // Ctrl+C reaches only this process: the compiler runs in a process group
+    // of its own, which is ended before exiting.
+    InterruptWatch interrupts;
+    QObject::connect(&interrupts, &InterruptWatch::interrupted, &driver, &CompileDriver::stop);
     const bool compiled = compileToEnd(driver, source);
     printOutput(io.out, host.compileOutput());
-    if (const auto error = findCompilerError(host.compileOutput(), sourceFile)) {
-      io.out << errorSummary(*error, sourceFile) << '\n';
+    if (interrupts.caught()) return interrupts.exitCode();
+    if (const auto summary = compileErrorSummary(host.compileOutput(), sourceFile)) {
+      io.out << *summary << '\n';
       return kExitFailed;
     }
     // A compiler that could not start, or that wrote nothing, leaves no program.

@@ -84,7 +84,19 @@ def loader_rules_project():
     return out + b"JUNK\x00\xff"
 
 
+def windows_made_project():
+    # Written on Windows: entries above the project folder, letter case that
+    # differs from the disk's, a name two files match, and one that is gone.
+    out = header("Windows", "", "Src\\Main.prg")
+    out += categories(DEFAULT_CATEGORIES)
+    files = ["src\\main.prg", "..\\shared\\s.prg", "..\\Shared\\Extra.INC", "Sprites\\Hero.map",
+             "\\Sprites\\Boss.MAP", "Twice.prg", "gone.prg"]
+    out += i32(len(files)) + b''.join(text(f) for f in files)
+    return out + i32(0) + i32(0)
+
+
 if __name__ == '__main__':
     open('new.cvp', 'wb').write(new_project())
     open('rich.cvp', 'wb').write(rich_project())
     open('loader-rules.cvp', 'wb').write(loader_rules_project())
+    open('windows-made.cvp', 'wb').write(windows_made_project())

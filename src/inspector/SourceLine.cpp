@@ -1,0 +1,90 @@
+#include "inspector/SourceLine.h"
+
+namespace sourceline {
+
+namespace {
+
+bool becomesSpace(QChar c) {
+  if (c.unicode() >= 0x20) return false;
+  switch (c.unicode()) {
+    case u'\t': case u'\r': case u'\n': case 0x00: case 0x08: case 0x0B: case 0x0C: return true;
+    default: return false;
+  }
+}
+
+// Removes every closed "/* ... */" pair from the line. An unclosed "/*" cuts
+// the line there and opens the comment. Each step searches only text it has
+// not searched before, so a line of thousands of comments stays linear: the
+// kept text never holds a whole marker, only possibly half of one at its end.
+QString removeBlockComments(QStringView line, bool& inBlockComment, bool& justOpened) {
+  QString kept;
+  QStringView rest = line;
+  for (;;) {
+    const bool openAcross = kept.endsWith(u'/') && rest.startsWith(u'*');
+    const qsizetype openInRest = openAcross ? -1 : rest.indexOf(u"/*");
+    if (!openAcross && openInRest < 0) break;
+    // Positions in kept + rest.
+    const qsizetype open = openAcross ? kept.size() - 1 : kept.size() + openInRest;
+    const bool closeAcross = kept.endsWith(u'*') && rest.startsWith(u'/');
+    const qsizetype closeInRest = rest.indexOf(u"*/");
+    const qsizetype close = closeAcross ? kept.size() - 1 : (closeInRest < 0 ? -1 : kept.size() + closeInRest);
+    if (close > open) {
+      const qsizetype keptBefore = kept.size();
+      if (open < keptBefore) kept.chop(keptBefore - open);
+      else kept += rest.first(open - keptBefore);
+      rest = rest.sliced(close + 2 - keptBefore);
+      continue;
+    }
+    if (open < kept.size()) kept.chop(kept.size() - open);
+    else kept += rest.first(open - kept.size());
+    inBlockComment = true;
+    justOpened = true;
+    return kept;
+  }
+  kept += rest;
+  return kept;
+}
+
+}  // namespace
+
+QStringView trimSpaces(QStringView text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin] == u' ') ++begin;
+  while (end > begin && text[end - 1] == u' ') --end;
+  return text.sliced(begin, end - begin);
+}
+
+QStringView normalize(const QString& line, QString& storage) {
+  qsizetype first = 0;
+  while (first < line.size() && !becomesSpace(line[first])) ++first;
+  if (first == line.size()) return trimSpaces(line);
+  storage = line;
+  for (qsizetype i = first; i < storage.size(); ++i)
+    if (becomesSpace(storage[i])) storage[i] = u' ';
+  return trimSpaces(storage);
+}
+
+QStringView stripComments(QStringView line, bool& inBlockComment, QString& storage) {
+  // Every marker holds a slash.
+  if (!inBlockComment && !line.contains(u'/')) return line;
+  QStringView text = line;
+  if (!inBlockComment) {
+    const qsizetype comment = text.indexOf(u"//");
+    if (comment >= 0) text = text.first(comment);
+  } else {
+    const qsizetype open = text.indexOf(u"/*");
+    const qsizetype close = text.indexOf(u"*/");
+    if (close >= 0 && (open < 0 || close < open)) {
+      text = text.sliced(close + 2);
+      inBlockComment = false;
+    }
+  }
+  if (inBlockComment) return {};
+  if (!text.contains(u"/*")) return text;
+  bool justOpened = false;
+  storage = removeBlockComments(text, inBlockComment, justOpened);
+  return storage;
+}
+
+}  // namespace sourceline

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// How the scanner prepares each source line before splitting it into tokens.
+// Both steps hand back a view of the line itself when they change nothing
+// (most lines), and otherwise keep the changed text in `storage`.
+namespace sourceline {
+
+// Spaces (only) trimmed at both ends.
+QStringView trimSpaces(QStringView text);
+
+// TAB, CR, LF, NUL, backspace, form feed and vertical tab become spaces, then
+// spaces are trimmed at both ends (other blanks stay: they are part of names).
+QStringView normalize(const QString& line, QString& storage);
+
+// Removes "//" and "/* */" comments from a normalised line. `inBlockComment`
+// carries an open "/*" from line to line. The rules are deliberately simple
+// (markers inside strings count too) because the scanner's results depend on
+// them: a line that opens a comment keeps its code, a line that closes one
+// keeps its "//", and a "/*" before the first "*/" keeps the comment open.
+QStringView stripComments(QStringView line, bool& inBlockComment, QString& storage);
+
+}  // namespace sourceline

@@ -1,0 +1,424 @@
+#include "inspector/SourceScanner.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <optional>
+#include <string_view>
+
+#include "base/Paths.h"
+#include "editor/LanguageDefinition.h"
+#include "editor/cReadFile.h"
+#include "inspector/ScannerHost.h"
+#include "inspector/SourceLine.h"
+#include "project/cProject.h"
+
+namespace {
+
+const QString kCollecting = QStringLiteral("Collecting info about the project");
+
+// Inside a body only block words count: +1 for a word that opens a nested
+// block, -1 for "end", 0 for anything else. Bodies are most of a program, so
+// this looks at the token without copying it.
+int blockStep(QStringView token) {
+  if (token.size() < 2 || token.size() > 6) return 0;
+  char16_t low[6];
+  for (qsizetype i = 0; i < token.size(); ++i) {
+    const char16_t c = token[i].unicode();
+    if (c >= 128) return 0;
+    low[i] = c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
+  }
+  const std::u16string_view word(low, static_cast<std::size_t>(token.size()));
+  if (word == u"end") return -1;
+  static constexpr std::u16string_view opening[] = {u"if", u"for", u"case", u"switch", u"clone", u"while", u"loop", u"from"};
+  for (std::u16string_view each : opening)
+    if (word == each) return 1;
+  return 0;
+}
+
+bool isBlank(QStringView token) {
+  for (QChar c : token)
+    if (!c.isSpace()) return false;
+  return true;
+}
+
+qint16 iconOfAmbient(const QString& ambient) {
+  if (ambient == u"private") return InspectorIcon::kPrivate;
+  if (ambient == u"local") return InspectorIcon::kLocal;
+  if (ambient == u"global") return InspectorIcon::kGlobal;
+  if (ambient == u"type" || ambient == u"struct" || ambient == u"const") return InspectorIcon::kConstOrMember;
+  return InspectorIcon::kNone;
+}
+
+// Keys are their parts joined by bars; nothing splits them again except the
+// struct's "end", which reads the section before the first bar.
+QString joinKey(std::initializer_list<QStringView> parts) {
+  qsizetype length = static_cast<qsizetype>(parts.size());
+  for (QStringView part : parts) length += part.size();
+  QString key;
+  key.reserve(length);
+  bool first = true;
+  for (QStringView part : parts) {
+    if (!first) key += u'|';
+    key += part;
+    first = false;
+  }
+  return key;
+}
+
+// The token in lower case, in a buffer that is reused from token to token.
+const QString& lowerInto(QStringView token, QString& buffer) {
+  buffer.resize(token.size());
+  QChar* out = buffer.data();
+  for (QChar c : token) {
+    const char16_t u = c.unicode();
+    *out++ = u >= u'A' && u <= u'Z' ? QChar(u + (u'a' - u'A')) : (u < 128 ? c : c.toLower());
+  }
+  return buffer;
+}
+
+}  // namespace
+
+// The reading of one file: the token state machine and its local state.
+class FileScan {
+ public:
+  FileScan(SourceScanner& scanner, const QString& file) : scanner_(scanner), file_(file) {}
+  void run();
+
+ private:
+  enum class State { None, Variables, FunctionName, ProcessName, ImportName, MacroDefinition, Struct, Type };
+
+  void handle(QStringView token);
+  void lookAheadForTypedFunction(const QString& low);
+  bool keyword(const QString& low);
+  void endBlock();
+  void plain(QStringView token, const QString& low);
+  void declareRoutine(QStringView token, const QString& kind, qint16 icon);
+  void declareVariable(QStringView token, const QString& low);
+  void skipUntil(const QString& text);
+  void include();
+  const staticNode* add(staticNode record);
+
+  SourceScanner& scanner_;
+  const QString& file_;
+  State state_ = State::None;
+  QString ambient_;
+  QString fatherKey_;
+  QString savedFatherKey_;
+  int depth_ = 0;
+  QString skipUntil_;
+  int lineCounter_ = 0;
+  QString lowBuffer_;
+  QString normalized_;
+  QString stripped_;
+  QStringView rest_;
+  ParenthesisFinder* parentheses_ = nullptr;
+};
+
+void FileScan::run() {
+  cReadFile reader(&scanner_.host_);
+  reader.setFilename(file_);
+  while (reader.canRead()) {
+    const QString raw = reader.getLine();
+    ++lineCounter_;
+    const QStringView line = sourceline::stripComments(sourceline::normalize(raw, normalized_),
+                                                       scanner_.inBlockComment_, stripped_);
+    rest_ = sourceline::trimSpaces(line);
+    ParenthesisFinder parentheses(rest_);
+    parentheses_ = &parentheses;
+    while (!rest_.isEmpty()) {
+      const QStringView token = scanner_.tokenizer_.nextToken(rest_);
+      // A token of blanks only is no name.
+      if (!isBlank(token)) handle(token);
+    }
+    parentheses_ = nullptr;
+  }
+}
+
+void FileScan::handle(QStringView token) {
+  if (depth_ > 0) {
+    depth_ += blockStep(token);
+    return;
+  }
+  const QString& low = lowerInto(token, lowBuffer_);
+  lookAheadForTypedFunction(low);
+  if (!keyword(low)) plain(token, low);
+}
+
+// "int name(" declares a function whose type word comes first.
+void FileScan::lookAheadForTypedFunction(const QString& low) {
+  if (state_ != State::None && state_ != State::Variables) return;
+  if (!scanner_.isTypeWord(low)) return;
+  QStringView copy = rest_;
+  scanner_.tokenizer_.nextToken(copy);
+  if (scanner_.tokenizer_.nextToken(copy) == u"(") state_ = State::FunctionName;
+}
+
+namespace {
+
+enum class Keyword { Include, Import, Process, Function, TopSection, Private, End, Define, If, Struct, Type, Begin,
+                     Quote, Equals, Bracket };
+
+std::optional<Keyword> keywordOf(const QString& low) {
+  static const QHash<QString, Keyword> keywords = {
+      {"include", Keyword::Include}, {"import", Keyword::Import},      {"process", Keyword::Process},
+      {"function", Keyword::Function}, {"const", Keyword::TopSection}, {"global", Keyword::TopSection},
+      {"local", Keyword::TopSection}, {"private", Keyword::Private},    {"end", Keyword::End},
+      {"#define", Keyword::Define},   {"#if", Keyword::If},            {"struct", Keyword::Struct},
+      {"type", Keyword::Type},        {"begin", Keyword::Begin},       {"\"", Keyword::Quote},
+      {"=", Keyword::Equals},         {"[", Keyword::Bracket}};
+  const auto found = keywords.constFind(low);
+  if (found == keywords.constEnd()) return std::nullopt;
+  return *found;
+}
+
+}  // namespace
+
+bool FileScan::keyword(const QString& low) {
+  const std::optional<Keyword> word = keywordOf(low);
+  if (!word) return false;
+  switch (*word) {
+    case Keyword::Include:
+      include();
+      state_ = State::None;
+      break;
+    case Keyword::Import: state_ = State::ImportName; break;
+    case Keyword::Process: state_ = State::ProcessName; break;
+    case Keyword::Function: state_ = State::FunctionName; break;
+    case Keyword::TopSection:
+      state_ = State::Variables;
+      ambient_ = low;
+      fatherKey_.clear();
+      break;
+    case Keyword::Private:
+      // Private variables belong to the process or function declared last.
+      state_ = State::Variables;
+      ambient_ = low;
+      break;
+    case Keyword::End: endBlock(); break;
+    case Keyword::Define: state_ = State::MacroDefinition; break;
+    case Keyword::If: state_ = State::None; break;
+    case Keyword::Struct:
+      state_ = State::Struct;
+      depth_ = 0;
+      break;
+    case Keyword::Type:
+      state_ = State::Type;
+      ambient_ = QStringLiteral("type");
+      break;
+    case Keyword::Begin:
+      state_ = State::None;
+      depth_ = 1;
+      break;
+    case Keyword::Quote:
+      // The closing quote of a skipped string ends the skip.
+      if (skipUntil_ == u"\"") skipUntil_.clear();
+      else skipUntil(low);
+      break;
+    case Keyword::Equals: skipUntil(QStringLiteral(";")); break;
+    case Keyword::Bracket: skipUntil(QStringLiteral("]")); break;
+  }
+  return true;
+}
+
+void FileScan::endBlock() {
+  if (ambient_ == u"struct") {
+    state_ = State::Variables;
+    // A struct's key starts with the section it was declared in.
+    const qsizetype bar = fatherKey_.indexOf(u'|');
+    if (bar >= 0) ambient_ = fatherKey_.left(bar);
+    fatherKey_ = savedFatherKey_;
+  } else {
+    state_ = State::None;
+    ambient_.clear();
+    fatherKey_.clear();
+  }
+}
+
+// Initial values and array sizes hold no names.
+void FileScan::skipUntil(const QString& text) {
+  if (state_ == State::Variables && skipUntil_.isEmpty()) skipUntil_ = text;
+}
+
+const staticNode* FileScan::add(staticNode record) {
+  record.filename = file_;
+  return scanner_.store_.add(std::move(record));
+}
+
+void FileScan::plain(QStringView token, const QString& low) {
+  if (!skipUntil_.isEmpty()) {
+    if (token == skipUntil_) skipUntil_.clear();
+    return;
+  }
+  switch (state_) {
+    case State::MacroDefinition:
+      scanner_.typeNames_.insert(low);
+      state_ = State::None;
+      break;
+    case State::Type: {
+      const QString name = token.toString();
+      const QString key = joinKey({QStringLiteral("type"), name, file_});
+      if (!add({.Name = name, .Icon = InspectorIcon::kTypeOrStruct, .Key = key, .varType = QStringLiteral("type")}))
+        return;
+      scanner_.typeNames_.insert(low);
+      state_ = State::Variables;
+      fatherKey_ = key;
+      break;
+    }
+    case State::Struct: {
+      const QString name = token.toString();
+      savedFatherKey_ = fatherKey_;
+      const QString key = joinKey({ambient_, name, fatherKey_, file_});
+      if (!add({.Name = name, .Icon = InspectorIcon::kTypeOrStruct, .father = fatherKey_, .Key = key,
+                .varType = QStringLiteral("struct")}))
+        return;
+      state_ = State::Variables;
+      fatherKey_ = key;
+      ambient_ = QStringLiteral("struct");
+      break;
+    }
+    case State::FunctionName:
+      declareRoutine(token, QStringLiteral("function"), InspectorIcon::kFunction);
+      break;
+    case State::ProcessName:
+      declareRoutine(token, QStringLiteral("process"), InspectorIcon::kProcess);
+      break;
+    case State::ImportName: {
+      const QString name = token.toString();
+      if (add({.Name = name, .Icon = InspectorIcon::kImport, .Key = joinKey({QStringLiteral("import"), name, file_}),
+               .varType = QStringLiteral("import")}))
+        state_ = State::None;
+      break;
+    }
+    case State::Variables:
+      declareVariable(token, low);
+      break;
+    case State::None:
+      break;
+  }
+}
+
+void FileScan::declareRoutine(QStringView token, const QString& kind, qint16 icon) {
+  const QString name = token.toString();
+  const QString key = joinKey({kind, name, file_});
+  if (!add({.Name = name, .Icon = icon, .Key = key, .varType = kind,
+            .parameters = parentheses_->parametersAfter(rest_)}))
+    return;
+  state_ = State::None;
+  fatherKey_ = key;
+}
+
+void FileScan::declareVariable(QStringView token, const QString& low) {
+  if (scanner_.isTypeWord(low) || scanner_.tokenizer_.isLowerSymbol(low)) return;
+  const QString name = token.toString();
+  const qint16 icon = iconOfAmbient(ambient_);
+  add({.Name = name, .Icon = icon, .father = fatherKey_,
+       .Key = joinKey({QString::number(lineCounter_), QString::number(icon), name, fatherKey_, file_}),
+       .varType = QStringLiteral("var"), .varAmbient = ambient_});
+}
+
+void FileScan::include() {
+  const qsizetype first = rest_.indexOf(u'"');
+  const qsizetype last = rest_.lastIndexOf(u'"');
+  const bool named = first >= 0 && last > first;
+  const QString written = named ? rest_.sliced(first + 1, last - first - 1).toString() : QString();
+  // What follows the statement on the same line is read as usual.
+  const qsizetype semicolon = rest_.indexOf(u';');
+  if (semicolon >= 0) rest_ = sourceline::trimSpaces(rest_.sliced(semicolon + 1));
+  if (!named) return;
+  const QString path = scanner_.resolveInclude(written);
+  if (path.isEmpty()) return;
+  if (add({.Name = path, .Key = joinKey({QStringLiteral("INCLUDE"), path, file_}), .varType = QStringLiteral("INCLUDE")}))
+    scanner_.scanFile(path, true);
+}
+
+SourceScanner::SourceScanner(SymbolStore& store, const LanguageDefinition& language, ScannerHost& host)
+    : store_(store), host_(host), tokenizer_(language.symbols) {
+  for (const QString& type : language.dataTypes) dataTypes_.insert(type.trimmed().toLower());
+}
+
+QString SourceScanner::storedPath(const QString& path) {
+  const QString slashed = paths::toSlashes(path);
+  return QDir::cleanPath(slashed.startsWith(u'/') ? slashed : QDir::current().absoluteFilePath(slashed));
+}
+
+bool SourceScanner::HasSymbols(const QString& file) const { return store_.hasRecordsOf(storedPath(file)); }
+
+QString SourceScanner::ScanFile(const QString& requested) {
+  QString file = requested;
+  if (const cProject* project = host_.currentProject();
+      project && project->FileExist(file) && !project->mainSource().isEmpty())
+    file = project->AbsolutePath(project->mainSource());
+  file = storedPath(file);
+  // An open, unchanged document whose symbols are known needs no reading.
+  if (host_.mustRefresh(file) == false && store_.hasRecordsOf(file)) return file;
+  host_.setStatusText(kCollecting);
+  inBlockComment_ = false;
+  baseFolder_ = paths::folderOf(file);
+  typeNames_.clear();
+  readThisScan_.clear();
+  scanFile(file, false);
+  readThisScan_.clear();
+  host_.setStatusText(QString());
+  return file;
+}
+
+void SourceScanner::scanFile(const QString& file, bool include) {
+  // A file read once in this scan is taken from the store when met again:
+  // that ends include cycles.
+  if (include && (readThisScan_.contains(file) || (store_.hasRecordsOf(file) && !host_.mustRefresh(file).value_or(false)))) {
+    reuseFromStore(file);
+    return;
+  }
+  readThisScan_.insert(file);
+  store_.removeRecordsOf(file);
+  FileScan(*this, file).run();
+}
+
+// An include whose records are reused still makes its types known to the
+// files that include it.
+void SourceScanner::reuseFromStore(const QString& file) {
+  QSet<QString> visited;
+  addTypeNamesOf(file, visited);
+}
+
+void SourceScanner::addTypeNamesOf(const QString& file, QSet<QString>& visited) {
+  if (visited.contains(file)) return;
+  visited.insert(file);
+  for (const staticNode* record : store_.recordsOf(file)) {
+    if (record->varType == u"INCLUDE") addTypeNamesOf(record->Name, visited);
+    else if (record->varType == u"type" || record->varType == u"struct") typeNames_.insert(record->Name.toLower());
+  }
+}
+
+QString SourceScanner::resolveInclude(const QString& written) const {
+  const QString path = paths::toSlashes(written);
+  if (path.startsWith(u'/') || !paths::isAbsolute(path)) {
+    const QString named = QDir::cleanPath(path.startsWith(u'/') ? path : baseFolder_ + u'/' + path);
+    if (host_.isSourceFile(named)) return named;
+    // A folder is no source.
+    if (QFileInfo::exists(named)) return {};
+  }
+  // Like the compiler on Linux, a path that names no file (typically a
+  // Windows drive path) is looked for by its file name in the main source's folder.
+  const QString byName = QDir::cleanPath(baseFolder_ + u'/' + paths::fileName(path));
+  return host_.isSourceFile(byName) ? byName : QString();
+}
+
+bool SourceScanner::IsInDeclarationSection(int lineIndex, const std::function<QString(int)>& lineAt) {
+  for (int i = lineIndex; i >= 0; --i) {
+    const QString text = lineAt(i);
+    QString normalized;
+    QString stripped;
+    QStringView rest = sourceline::stripComments(sourceline::normalize(text, normalized), inBlockComment_, stripped);
+    while (!rest.isEmpty()) {
+      const QString low = tokenizer_.lastToken(rest).toString().toLower();
+      if (low == u"end" || low == u"begin" || low == u"program") return false;
+      if (low == u"process" || low == u"function") return i == lineIndex;
+      if (low == u"local" || low == u"private" || low == u"const" || low == u"global" || low == u"struct" ||
+          low == u"type")
+        return true;
+    }
+  }
+  return false;
+}

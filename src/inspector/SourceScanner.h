@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "inspector/SymbolStore.h"
+#include "inspector/Tokenizer.h"
+
+class ScannerHost;
+struct LanguageDefinition;
+
+// Turns Fenix sources into symbol records. It follows includes, recognises
+// declarations with a small token state machine (it is no parser: bodies
+// after "begin" are skipped) and replaces, in the store, the records of
+// every file it reads. Files whose records are already in the store, and
+// whose document is not marked for a rescan, are not read again.
+class SourceScanner {
+ public:
+  SourceScanner(SymbolStore& store, const LanguageDefinition& language, ScannerHost& host);
+
+  // A top-level scan as a document window requests it. A file of the open
+  // project stands for the whole program, so the scan starts at its main
+  // source. Returns the file the scan started from (absolute and
+  // normalised): the inspector tree is rebuilt from it.
+  QString ScanFile(const QString& file);
+
+  bool HasSymbols(const QString& file) const;
+
+  // Whether the line at `lineIndex` (0-based) of a document lies in a
+  // declaration section, looking upwards from it. `lineAt` gives the
+  // document's lines by 0-based index.
+  bool IsInDeclarationSection(int lineIndex, const std::function<QString(int)>& lineAt);
+
+  bool IsUserType(QStringView token) const { return typeNames_.contains(token.toString().toLower()); }
+  bool IsDataType(QStringView token) const { return dataTypes_.contains(token.toString().toLower()); }
+  bool IsSymbolToken(QStringView token) const { return tokenizer_.isSymbol(token); }
+  const Tokenizer& tokenizer() const { return tokenizer_; }
+
+  // Absolute, normalised form of a path as the store keeps it.
+  static QString storedPath(const QString& path);
+
+ private:
+  friend class FileScan;
+  void scanFile(const QString& file, bool include);
+  void reuseFromStore(const QString& file);
+  void addTypeNamesOf(const QString& file, QSet<QString>& visited);
+  QString resolveInclude(const QString& written) const;
+  bool isTypeWord(const QString& low) const { return typeNames_.contains(low) || dataTypes_.contains(low); }
+
+  SymbolStore& store_;
+  ScannerHost& host_;
+  Tokenizer tokenizer_;
+  QSet<QString> dataTypes_;
+  // Program-wide scanner data, carried from a file into its includes.
+  bool inBlockComment_ = false;
+  QString baseFolder_;
+  QSet<QString> typeNames_;
+  QSet<QString> readThisScan_;
+};

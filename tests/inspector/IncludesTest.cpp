@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "inspector/InspectorTestSupport.h"
+#include "inspector/ProgramTree.h"
+#include "inspector/SourceScanner.h"
+#include "project/cProject.h"
+#include "support/ScriptedUserInterface.h"
+
+namespace {
+
+struct Scan {
+  SymbolStore store;
+  FakeScannerHost host;
+  SourceScanner scanner{store, shippedLanguage(), host};
+};
+
+QStringList namesOf(const QList<const staticNode*>& records) {
+  QStringList names;
+  for (const staticNode* record : records) names << record->Name;
+  return names;
+}
+
+}  // namespace
+
+TEST(Includes, RelativePathsResolveAgainstTheTopLevelFolderWithEitherSeparator) {
+  SourceFolder folder;
+  const QString main = folder.write("main.prg", "include \"lib\\a.inc\";\nprocess main_p()\n");
+  folder.write("lib/a.inc", "include \"b.inc\"; process in_a()\n");
+  folder.write("b.inc", "process from_top()\n");
+  folder.write("lib/b.inc", "process from_lib()\n");
+  Scan scan;
+  scan.scanner.ScanFile(main);
+  EXPECT_EQ(describe(scan.store, folder),
+            QStringList({"INCLUDE|@lib/a.inc|@main.prg #0 INCLUDE", "INCLUDE|@b.inc|@lib/a.inc #0 INCLUDE",
+                         "process|from_top|@b.inc #0 process ()", "process|in_a|@lib/a.inc #0 process ()",
+                         "process|main_p|@main.prg #0 process ()"}));
+  EXPECT_EQ(namesOf(programRecords(scan.store, main)), QStringList({"from_top", "in_a", "main_p"}));
+}
+
+TEST(Includes, MissingFoldersAndHalfNamedIncludesAreIgnored) {
+  SourceFolder folder;
+  const QString main = folder.write("main.prg",
+                                    "include \"nothere.inc\";\n"
+                                    "include \"lib\"; global int g; end\n"
+                                    "include \"half; process after()\n");
+  folder.write("lib/x.inc", "process x()\n");
+  Scan scan;
+  scan.scanner.ScanFile(main);
+  EXPECT_EQ(describe(scan.store, folder),
+            QStringList({"2|4|g||@main.prg #4 var/global", "process|after|@main.prg #0 process ()"}));
+}
+
+TEST(Includes, AWindowsPathIsFoundByItsNameInTheMainSourcesFolder) {
+  SourceFolder folder;
+  const QString main = folder.write("game/main.prg", "include \"C:\\Development\\game\\engine.inc\";\n");
+  folder.write("game/engine.inc", "process engine()\n");
+  Scan scan;
+  scan.scanner.ScanFile(main);
+  EXPECT_EQ(describe(scan.store, folder), QStringList({"INCLUDE|@game/engine.inc|@game/main.prg #0 INCLUDE",
+                                                       "process|engine|@game/engine.inc #0 process ()"}));
+}
+
+TEST(Includes, CyclesEndEvenThroughDocumentsMarkedForRefresh) {
+  SourceFolder folder;
+  const QString main = folder.write("main.prg", "include \"b.inc\";\ninclude \"main.prg\";\nprocess m()\n");
+  const QString b = folder.write("b.inc", "include \"main.prg\"; process bp()\n");
+  Scan scan;
+  scan.host.documents[main] = {"include \"b.inc\";\ninclude \"main.prg\";\nprocess m()\n", true};
+  scan.host.documents[b] = {"include \"main.prg\"; process bp()\n", true};
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    scan.scanner.ScanFile(main);
+    EXPECT_EQ(describe(scan.store, folder),
+              QStringList({"INCLUDE|@b.inc|@main.prg #0 INCLUDE", "INCLUDE|@main.prg|@b.inc #0 INCLUDE",
+                           "process|bp|@b.inc #0 process ()", "INCLUDE|@main.prg|@main.prg #0 INCLUDE",
+                           "process|m|@main.prg #0 process ()"}));
+    EXPECT_EQ(namesOf(programRecords(scan.store, main)), QStringList({"bp", "m"}));
+  }
+}
+
+TEST(Includes, AKnownIncludeIsReusedAndItsTypesStayKnown) {
+  SourceFolder folder;
+  const QString main = folder.write("main.prg", "include \"types.inc\";\nglobal vec v; end\n");
+  const QString types = folder.write("types.inc", "type vec\nend\n");
+  Scan scan;
+  const QStringList expected = {"INCLUDE|@types.inc|@main.prg #0 INCLUDE", "type|vec|@types.inc #2 type",
+                                "2|4|v||@main.prg #4 var/global"};
+  scan.scanner.ScanFile(main);
+  EXPECT_EQ(describe(scan.store, folder), expected);
+
+  // Not open, so not read again: the disk change is not seen, the type still is.
+  folder.write("types.inc", "type other\nend\n");
+  scan.scanner.ScanFile(main);
+  // The kept include's records now come before main's new ones.
+  EXPECT_EQ(describe(scan.store, folder), QStringList({expected[1], expected[0], expected[2]}));
+
+  // Marked for refresh, it is read again.
+  scan.host.documents[types] = {"type other\nend\n", true};
+  scan.scanner.ScanFile(main);
+  EXPECT_EQ(describe(scan.store, folder),
+            QStringList({"INCLUDE|@types.inc|@main.prg #0 INCLUDE", "type|other|@types.inc #2 type",
+                         "2|4|vec||@main.prg #4 var/global", "2|4|v||@main.prg #4 var/global"}));
+}
+
+TEST(Includes, AFileOfTheProjectIsScannedFromTheMainSource) {
+  SourceFolder folder;
+  const QString main = folder.write("main.prg", "include \"lib.inc\";\nprocess m()\n");
+  const QString lib = folder.write("lib.inc", "process l()\n");
+  ScriptedUserInterface ui;
+  cProject project(ui);
+  project.setFilename(folder.path("game.cvp"));
+  ASSERT_TRUE(project.AddFile(main, false));
+  ASSERT_TRUE(project.AddFile(lib, false));
+  project.setMainSource(QStringLiteral("main.prg"));
+  Scan scan;
+  scan.host.project = &project;
+  EXPECT_EQ(scan.scanner.ScanFile(lib), main);
+  EXPECT_EQ(namesOf(programRecords(scan.store, main)), QStringList({"l", "m"}));
+  // A file outside the project is scanned on its own.
+  const QString other = folder.write("other.prg", "process o()\n");
+  EXPECT_EQ(scan.scanner.ScanFile(other), other);
+}
+
+TEST(Includes, LongChainsAndHugeLinesEnd) {
+  SourceFolder folder;
+  constexpr int kFiles = 1000;
+  for (int i = 0; i < kFiles; ++i)
+    folder.write(QString("chain/f%1.inc").arg(i),
+                 QString("include \"chain/f%1.inc\";\nprocess p%2()\n").arg(i + 1).arg(i).toUtf8());
+  // One 5 MB line: many comments, many declarations without parentheses, then filler.
+  QByteArray huge = "global ";
+  for (int i = 0; i < 250000; ++i) huge += "/**/ ";
+  huge += "end ";
+  for (int i = 0; i < 20000; ++i) huge += "process q" + QByteArray::number(i) + ' ';
+  while (huge.size() < 5 * 1024 * 1024) huge += " x";
+  folder.write("huge.inc", huge);
+  const QString main = folder.write("main.prg", "include \"chain/f0.inc\";\ninclude \"huge.inc\";\n");
+  Scan scan;
+  scan.scanner.ScanFile(main);
+  const QList<const staticNode*> records = programRecords(scan.store, main);
+  ASSERT_EQ(records.size(), kFiles + 20000);
+  EXPECT_EQ(records.first()->Name, QString("p%1").arg(kFiles - 1));  // the deepest include comes first
+  EXPECT_EQ(records.at(kFiles - 1)->Name, "p0");
+  EXPECT_EQ(records.last()->Name, "q19999");
+  EXPECT_EQ(records.last()->parameters, " ");
+}
