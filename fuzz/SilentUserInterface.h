@@ -3,7 +3,7 @@
 #include "base/UserInterface.h"
 
 // A user who answers every question with no and cancels every dialog;
-// counts the messages shown.
+// counts the messages and questions shown.
 class SilentUserInterface : public UserInterface {
  public:
   int messages = 0;
@@ -16,4 +16,8 @@ class SilentUserInterface : public UserInterface {
   QStringList chooseOpenFiles(const FileDialogRequest&) override { return {}; }
   QString chooseSaveFile(const FileDialogRequest&) override { return {}; }
   QString chooseFolder(const QString&, const QString&) override { return {}; }
+  int choose(const QString&, const QStringList&, int cancelButton, MsgIcon, const QString&) override {
+    ++messages;
+    return cancelButton;
+  }
 };
