@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to source decoding as the contents of a source file.
 // Saving the decoded text unchanged must give the very same bytes in the same
-// format, and the text must survive the editor's UTF-8 buffer unchanged.
+// format, the text must survive the editor's UTF-8 buffer unchanged, and an
+// edit the file's encoding cannot hold must be found before saving.
 #include <QByteArray>
 #include <cstdlib>
 
@@ -29,15 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(source.format.lineEnding == firstLineBreak(source.text));
   check(QString::fromUtf8(source.text.toUtf8()) == source.text);
 
-  SourceFormat format = source.format;
-  check(encodeSource(source.text, format) == bytes);
-  check(format.encoding == source.format.encoding && format.byteOrderMark == source.format.byteOrderMark);
+  check(encodeSource(source.text, source.format) == bytes);
 
-  // An edit that Windows-1252 cannot hold turns the file into UTF-8, whole.
+  // An edit that Windows-1252 cannot hold is found at its first character,
+  // and saved as UTF-8 it reads back unchanged.
   const QString edited = source.text + QStringLiteral("\u20AC\u4E2D");
-  SourceFormat editedFormat = source.format;
-  const QByteArray saved = encodeSource(edited, editedFormat);
-  check(editedFormat.encoding == TextEncoding::Utf8);
-  check(decodeSource(saved).text == edited);
+  const std::optional<qsizetype> unstorable = firstUnstorable(edited, source.format.encoding);
+  if (source.format.encoding == TextEncoding::Windows1252)
+    check(unstorable == source.text.size() + 1);
+  else
+    check(!unstorable);
+  SourceFormat utf8 = source.format;
+  utf8.encoding = TextEncoding::Utf8;
+  check(decodeSource(encodeSource(edited, utf8)).text == edited);
   return 0;
 }
