@@ -3,7 +3,7 @@
 # (only the missing ones).
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqscintilla2-qt6-dev zlib1g-dev
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core qt6-qpa-plugins
+  libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb xauth fonts-dejavu-core qt6-qpa-plugins
   clang-14 libclang-rt-14-dev python3)
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@
 #include <QMetaMethod>
 #include <QMimeData>
 
+#include "editor/CodeEditorAccessible.h"
 #include "editor/FenixLexer.h"
 #include "editor/FindReplaceDialog.h"
 #include "editor/GoToLineDialog.h"
@@ -26,6 +27,7 @@ const QColor kHighlightColour(254, 251, 243);
 }  // namespace
 
 CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
+  installCodeEditorAccessibleFactory();
   setUtf8(true);
   setUpAppearance();
   setUpMarkers();
@@ -74,6 +76,9 @@ void CodeEditor::setUpAppearance() {
   setMarginMarkerMask(kSymbolMargin, (1 << kBookmarkMarker) | (1 << kHighlightArrowMarker));
   setFolding(NoFoldStyle);
   setEolMode(EolUnix);
+  // Text above the shown lines that needs colouring first (after an edit
+  // near the top, Ctrl+End) is coloured in idle time, a slice at a time.
+  SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
   SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
   SendScintilla(SCI_SETSCROLLWIDTH, 1);
   updateLineNumberWidth();
@@ -224,18 +229,22 @@ QString CodeEditor::currentWord() const {
 
 long CodeEditor::caretPosition() const { return SendScintilla(SCI_GETCURRENTPOS); }
 
+// Counted by the editor itself: copying the line's text would make every
+// caret move on a long line cost as much as the line.
 int CodeEditor::columnOf(long position) const {
   const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
   const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-  return static_cast<int>(QString::fromUtf8(textRange(start, position)).size());
+  return static_cast<int>(SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(start), position));
 }
 
 long CodeEditor::positionOf(int line, int column) const {
   line = qBound(0, line, qMax(lines() - 1, 0));
   const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
   const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
-  const long offset = lineText(line).left(qMax(column, 0)).toUtf8().size();
-  return qMin(start + offset, end);
+  if (column <= 0) return start;
+  // Past the end of the text the editor answers 0.
+  const long position = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(start), column);
+  return position <= start ? end : qMin(position, end);
 }
 
 SelectionRange CodeEditor::selectionRange() const {
@@ -372,14 +381,22 @@ void CodeEditor::previousBookmark() {
 
 void CodeEditor::clearBookmarks() { markerDeleteAll(kBookmarkMarker); }
 
-int CodeEditor::highlightedLine() const { return markerFindNext(0, 1 << kHighlightMarker); }
+// The mark is found and removed through its marker handles: every caret move
+// clears it, and a walk over all lines would make that cost grow with the file.
+int CodeEditor::highlightedLine() const {
+  if (highlightHandle_ < 0) return -1;
+  return static_cast<int>(SendScintilla(SCI_MARKERLINEFROMHANDLE, highlightHandle_));
+}
 
 void CodeEditor::setHighlightedLine(int line) {
-  markerDeleteAll(kHighlightMarker);
-  markerDeleteAll(kHighlightArrowMarker);
+  if (highlightHandle_ >= 0) {
+    SendScintilla(SCI_MARKERDELETEHANDLE, highlightHandle_);
+    SendScintilla(SCI_MARKERDELETEHANDLE, highlightArrowHandle_);
+    highlightHandle_ = highlightArrowHandle_ = -1;
+  }
   if (line < 0 || line >= lines()) return;
-  markerAdd(line, kHighlightMarker);
-  markerAdd(line, kHighlightArrowMarker);
+  highlightHandle_ = markerAdd(line, kHighlightMarker);
+  highlightArrowHandle_ = markerAdd(line, kHighlightArrowMarker);
 }
 
 TokenKind CodeEditor::tokenKindAtCaret() const {

@@ -240,6 +240,8 @@ class CodeEditor : public QsciScintilla {
   QPointer<GoToLineDialog> goToLineDialog_;
   std::unique_ptr<CompletionList> completion_;
   std::unique_ptr<CallTip> callTip_;
+  int highlightHandle_ = -1;
+  int highlightArrowHandle_ = -1;
   bool closingCallTip_ = false;
   long callTipPosition_ = 0;
   QByteArray shownCallTip_;

@@ -2,6 +2,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <cstring>
+
 FenixLexer::FenixLexer(const EditorLanguage& language, QObject* parent)
     : QsciLexerCustom(parent), languageName_(language.name.toUtf8()), tokenizer_(language) {}
 
@@ -46,27 +48,39 @@ QFont FenixLexer::defaultFont(int style) const {
   return font;
 }
 
+long FenixLexer::send(unsigned int message, unsigned long wParam, long lParam) const {
+  return editor()->SendScintilla(message, wParam, lParam);
+}
+
+// Styles whole lines from the one holding `start`, each starting in the state
+// the line before ended in (kept as that line's line state), so an edit only
+// restyles from its own line. The styles of the range are gathered in one
+// buffer and handed over in one call: a call per token would notify and
+// update the widget for every token.
 void FenixLexer::styleText(int start, int end) {
-  QsciScintilla* sci = editor();
-  if (!sci || end <= start) return;
-  // Restart at a line start, in the state the previous line ended in.
-  int line = static_cast<int>(sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, start));
-  const int lastLine = static_cast<int>(sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, end));
-  int state = line > 0 ? static_cast<int>(sci->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, line - 1)) : 0;
-  const int firstPos = static_cast<int>(sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line));
-  startStyling(firstPos);
-  for (; line <= lastLine; ++line) {
-    const int from = static_cast<int>(sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line));
-    const int to = static_cast<int>(sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1));
-    if (to <= from) break;
-    // The range call writes a terminating NUL after the text.
-    QByteArray bytes(to - from + 1, '\0');
-    sci->SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, static_cast<long>(from), static_cast<long>(to),
-                       bytes.data());
-    bytes.chop(1);
-    state = tokenizer_.tokenizeLine(bytes, state, [this](qsizetype, qsizetype length, TokenKind kind) {
-      setStyling(static_cast<int>(length), static_cast<int>(kind));
+  if (!editor() || end <= start) return;
+  const long firstLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, start);
+  const long lastLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, end);
+  const long firstPos = send(QsciScintillaBase::SCI_POSITIONFROMLINE, firstLine);
+  const long endPos = send(QsciScintillaBase::SCI_POSITIONFROMLINE, lastLine + 1);
+  if (endPos <= firstPos) return;
+  const auto* text = reinterpret_cast<const char*>(
+      send(QsciScintillaBase::SCI_GETRANGEPOINTER, firstPos, endPos - firstPos));
+  if (!text) return;
+  styles_.resize(endPos - firstPos);
+  char* styles = styles_.data();
+  int state = firstLine > 0 ? static_cast<int>(send(QsciScintillaBase::SCI_GETLINESTATE, firstLine - 1)) : 0;
+  long from = firstPos;
+  for (long line = firstLine; line <= lastLine && from < endPos; ++line) {
+    const long to = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1);
+    const QByteArrayView bytes(text + (from - firstPos), to - from);
+    char* lineStyles = styles + (from - firstPos);
+    state = tokenizer_.tokenizeLine(bytes, state, [lineStyles](qsizetype at, qsizetype length, TokenKind kind) {
+      std::memset(lineStyles + at, static_cast<int>(kind), static_cast<std::size_t>(length));
     });
-    sci->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, line, state);
+    send(QsciScintillaBase::SCI_SETLINESTATE, line, state);
+    from = to;
   }
+  send(QsciScintillaBase::SCI_STARTSTYLING, firstPos);
+  send(QsciScintillaBase::SCI_SETSTYLINGEX, endPos - firstPos, reinterpret_cast<long>(styles));
 }

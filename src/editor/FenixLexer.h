@@ -2,6 +2,8 @@
 
 #include <Qsci/qscilexercustom.h>
 
+#include <vector>
+
 #include "editor/EditorLanguage.h"
 #include "editor/FenixTokenizer.h"
 
@@ -23,6 +25,9 @@ class FenixLexer : public QsciLexerCustom {
   static QColor background();
 
  private:
+  long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+
   QByteArray languageName_;
   FenixTokenizer tokenizer_;
+  std::vector<char> styles_;  // reused between calls
 };

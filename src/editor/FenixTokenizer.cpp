@@ -1,5 +1,7 @@
 #include "editor/FenixTokenizer.h"
 
+#include <algorithm>
+
 namespace {
 
 // Line states: normal code, inside a block comment, or inside a string whose
@@ -20,7 +22,7 @@ bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c =
 bool isIdentifierOrKeyword(TokenKind kind) { return kind == TokenKind::Identifier || kind == TokenKind::Keyword; }
 
 struct FenixTokenizer::Cursor {
-  const QByteArray& text;
+  QByteArrayView text;
   const Sink& sink;
   qsizetype pos = 0;
   int state = kNormal;
@@ -28,7 +30,7 @@ struct FenixTokenizer::Cursor {
   bool atEnd() const { return pos >= text.size(); }
   unsigned char at(qsizetype i) const { return i < text.size() ? static_cast<unsigned char>(text.at(i)) : 0; }
   bool startsWith(const QByteArray& marker) const {
-    return !marker.isEmpty() && text.mid(pos, marker.size()) == marker;
+    return !marker.isEmpty() && text.sliced(pos).startsWith(marker);
   }
   void take(qsizetype end, TokenKind kind) {
     if (end > pos) sink(pos, end - pos, kind);
@@ -47,20 +49,36 @@ FenixTokenizer::FenixTokenizer(const EditorLanguage& language)
       blockStart_(language.multiLineCommentStart.toUtf8()),
       blockEnd_(language.multiLineCommentEnd.toUtf8()),
       stringDelimiters_(language.stringDelimiters.toUtf8()) {
-  for (const QString& word : language.keywords.split(u'\n', Qt::SkipEmptyParts))
-    keywords_.insert(caseSensitive_ ? word : word.toLower());
+  for (const QString& word : language.keywords.split(u'\n', Qt::SkipEmptyParts)) {
+    const QString key = caseSensitive_ ? word : word.toLower();
+    keywords_.insert(key);
+    keywordBytes_.insert(key.toUtf8());
+    longestKeyword_ = qMax(longestKeyword_, key.toUtf8().size());
+  }
   for (const QString& entry : language.operators.split(u'\n', Qt::SkipEmptyParts)) {
     for (const char c : entry.toUtf8())
       if (!operatorChars_.contains(c) && !stringDelimiters_.contains(c)) operatorChars_.append(c);
   }
 }
 
-bool FenixTokenizer::isKeyword(const QByteArray& word) const {
-  const QString text = QString::fromUtf8(word);
-  return keywords_.contains(caseSensitive_ ? text : text.toLower());
+bool FenixTokenizer::isKeyword(QByteArrayView word) const {
+  if (caseSensitive_) return keywordBytes_.contains(QByteArray::fromRawData(word.data(), word.size()));
+  constexpr qsizetype kLongestAsciiLookup = 64;
+  const bool ascii = std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) {
+    if (word.size() > qMin(longestKeyword_, kLongestAsciiLookup)) return false;
+    char lower[kLongestAsciiLookup];
+    for (qsizetype i = 0; i < word.size(); ++i) {
+      const char c = word.at(i);
+      lower[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return keywordBytes_.contains(QByteArray::fromRawData(lower, word.size()));
+  }
+  // Letters beyond ASCII follow the full Unicode case rules.
+  return keywords_.contains(QString::fromUtf8(word).toLower());
 }
 
-int FenixTokenizer::tokenizeLine(const QByteArray& line, int startState, const Sink& sink) const {
+int FenixTokenizer::tokenizeLine(QByteArrayView line, int startState, const Sink& sink) const {
   Cursor cursor{line, sink};
   cursor.state = startState;
   if (cursor.state == kInBlockComment) continueBlockComment(cursor);
@@ -134,7 +152,7 @@ void FenixTokenizer::readToken(Cursor& cursor) const {
     cursor.take(cursor.skipWhile(end, isWordChar), TokenKind::Number);
   } else if (isWordStart(c)) {
     const qsizetype end = cursor.skipWhile(cursor.pos, isWordChar);
-    const bool keyword = isKeyword(cursor.text.mid(cursor.pos, end - cursor.pos));
+    const bool keyword = isKeyword(cursor.text.sliced(cursor.pos, end - cursor.pos));
     cursor.take(end, keyword ? TokenKind::Keyword : TokenKind::Identifier);
   } else if (operatorChars_.contains(static_cast<char>(c))) {
     cursor.take(cursor.pos + 1, TokenKind::Operator);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -34,9 +35,10 @@ class FenixTokenizer {
 
   // Tokenises one line (its line break included, if any) and returns the
   // state the next line starts in. Every byte is reported exactly once.
-  int tokenizeLine(const QByteArray& line, int startState, const Sink& sink) const;
+  // Nothing is allocated per token: colouring a big file runs through here.
+  int tokenizeLine(QByteArrayView line, int startState, const Sink& sink) const;
 
-  bool isKeyword(const QByteArray& word) const;
+  bool isKeyword(QByteArrayView word) const;
 
  private:
   struct Cursor;
@@ -46,6 +48,10 @@ class FenixTokenizer {
   void readToken(Cursor& cursor) const;
 
   bool caseSensitive_;
+  // Keywords as UTF-8 (lower case unless case-sensitive): ASCII words, nearly
+  // all of them, are looked up here without building a QString.
+  QSet<QByteArray> keywordBytes_;
+  qsizetype longestKeyword_ = 0;
   QSet<QString> keywords_;
   QByteArray operatorChars_;
   QByteArray lineComment_;

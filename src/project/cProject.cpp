@@ -47,11 +47,10 @@ QString cProject::AbsolutePath(const QString& path) const { return projectpaths:
 
 bool cProject::FileExist(const QString& sFile) const {
   // Both sides as absolute paths, so "src/a.prg", "src\a.prg", "..\p\src\a.prg"
-  // and the absolute path name the same entry; letters count.
-  const QString file = AbsolutePath(sFile);
-  for (const QString& each : files_)
-    if (AbsolutePath(each) == file) return true;
-  return false;
+  // and the absolute path name the same entry; letters count. Entries are
+  // keyed by their absolute path, so this is a hash lookup: loading a big
+  // project stays linear.
+  return files_.containsKey(AbsolutePath(sFile));
 }
 
 bool cProject::reportIfListed(const QString& entry) const {

@@ -111,7 +111,10 @@ TEST_F(MainWindowTest, PositionIsSavedOnCloseAndRestoredOnLoad) {
 }
 
 TEST(MainImageList, HasTwentyEightImages) {
-  for (int i = 0; i < mainimagelist::kCount; ++i) EXPECT_FALSE(mainimagelist::icon(i).isNull()) << i;
+  for (int i = 0; i < mainimagelist::kCount; ++i) {
+    EXPECT_FALSE(mainimagelist::icon(i).isNull()) << i;
+    EXPECT_FALSE(mainimagelist::icon(i).pixmap(16).isNull()) << i;  // drawn when first needed
+  }
   EXPECT_TRUE(mainimagelist::icon(28).isNull());
 }
 

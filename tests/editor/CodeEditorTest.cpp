@@ -75,6 +75,14 @@ TEST_F(CodeEditorTest, TextAndSelection) {
   editor.replaceSelection("xx");
   EXPECT_EQ(editor.lineText(0), QString::fromUtf8("nixx= año;"));
   EXPECT_TRUE(editor.isModified());
+  // A character beyond the basic plane counts two, as in QString; a column
+  // past the end stops at the line's end.
+  editor.loadText(QString::fromUtf8("a\U0001F600b\nx"));
+  editor.setSelectionRange({0, 3, 0, 99});
+  EXPECT_EQ(editor.selectedText(), "b");
+  EXPECT_EQ(editor.selectionRange(), (SelectionRange{0, 3, 0, 4}));
+  editor.setSelectionRange({1, 5, 1, 5});
+  EXPECT_EQ(editor.selectionRange(), (SelectionRange{1, 1, 1, 1}));
 }
 
 TEST_F(CodeEditorTest, SelectAllAndGoToIndentation) {
@@ -248,6 +256,15 @@ TEST_F(CodeEditorTest, HighlightedLine) {
   editor.toggleBookmark();
   editor.setHighlightedLine(-1);
   EXPECT_EQ(editor.bookmarkedLines(), QList<int>{2});
+  // Deleting the marked line moves the mark to a neighbour, where it is still
+  // found and cleared.
+  editor.setHighlightedLine(4);
+  editor.setSelectionRange({3, 0, 5, 0});
+  editor.replaceSelection("");
+  EXPECT_EQ(editor.highlightedLine(), 3);
+  editor.setHighlightedLine(-1);
+  EXPECT_EQ(editor.highlightedLine(), -1);
+  EXPECT_EQ(editor.markersAtLine(3), 0u);
 }
 
 TEST_F(CodeEditorTest, RegisteredCommandRunsOnItsKeyWithoutTyping) {

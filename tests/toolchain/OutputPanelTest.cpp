@@ -4,10 +4,12 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include "support/TempProgramFolder.h"
 #include "toolchain/FakeHost.h"
 #include "toolchain/OutputFollower.h"
+#include "toolchain/ui/CompilerBusyIndicator.h"
 #include "toolchain/ui/OutputPanel.h"
 
 namespace {
@@ -146,6 +148,25 @@ TEST_F(OutputFollowerTest, APanelKeepsFollowingItsFile) {
   EXPECT_TRUE(waitUntil([&] { return panel.text() == "one\n"; }));
   home.write("game/stderr.txt", "one\ntwo\n");
   EXPECT_TRUE(waitUntil([&] { return panel.text() == "one\ntwo\n"; }));
+}
+
+// Nothing of the indicator is built before a compiler first runs: the Stop
+// icon's theme lookup was a fifth of an empty start.
+TEST(CompilerBusyIndicator, BuiltWhenFirstBusyAndStopAsksToStop) {
+  CompilerBusyIndicator busy;
+  EXPECT_TRUE(busy.findChildren<QToolButton*>().isEmpty());
+  int stops = 0;
+  QObject::connect(&busy, &CompilerBusyIndicator::stopRequested, [&] { ++stops; });
+  busy.setBusy(true);
+  busy.setBusy(false);
+  busy.setBusy(true);
+  const auto buttons = busy.findChildren<QToolButton*>();
+  ASSERT_EQ(buttons.size(), 1);
+  EXPECT_EQ(buttons.first()->objectName(), "stopCompiler");
+  EXPECT_FALSE(buttons.first()->icon().isNull());
+  buttons.first()->click();
+  EXPECT_EQ(stops, 1);
+  EXPECT_FALSE(busy.isHidden());
 }
 
 }  // namespace

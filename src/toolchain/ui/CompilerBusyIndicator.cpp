@@ -6,7 +6,10 @@
 #include <QStyle>
 #include <QToolButton>
 
-CompilerBusyIndicator::CompilerBusyIndicator(QWidget* parent) : QWidget(parent) {
+CompilerBusyIndicator::CompilerBusyIndicator(QWidget* parent) : QWidget(parent) { hide(); }
+
+void CompilerBusyIndicator::buildContents() {
+  built_ = true;
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* label = new QLabel(tr("Compiling…"), this);
@@ -26,7 +29,9 @@ CompilerBusyIndicator::CompilerBusyIndicator(QWidget* parent) : QWidget(parent) 
   layout->addWidget(progress);
   layout->addWidget(stop);
   connect(stop, &QToolButton::clicked, this, &CompilerBusyIndicator::stopRequested);
-  hide();
 }
 
-void CompilerBusyIndicator::setBusy(bool busy) { setVisible(busy); }
+void CompilerBusyIndicator::setBusy(bool busy) {
+  if (busy && !built_) buildContents();
+  setVisible(busy);
+}

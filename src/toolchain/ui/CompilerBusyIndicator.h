@@ -2,11 +2,9 @@
 
 #include <QWidget>
 
-class QProgressBar;
-class QToolButton;
-
 // A small "Compiling…" indicator with a Stop button, for the status bar.
-// Hidden while no compiler runs.
+// Hidden while no compiler runs. Its contents (the Stop icon costs a theme
+// lookup) are built the first time a compiler starts.
 class CompilerBusyIndicator : public QWidget {
   Q_OBJECT
  public:
@@ -17,4 +15,9 @@ class CompilerBusyIndicator : public QWidget {
 
  signals:
   void stopRequested();
+
+ private:
+  void buildContents();
+
+  bool built_ = false;
 };

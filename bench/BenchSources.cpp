@@ -1,0 +1,88 @@
+#include "BenchSources.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "base/AtomicFile.h"
+#include "base/Cp1252.h"
+#include "editor/EditorLanguage.h"
+#include "editor/LanguageDefinition.h"
+
+namespace benchsources {
+namespace {
+
+QTemporaryDir& folder() {
+  static QTemporaryDir dir;
+  return dir;
+}
+
+QString writeOnce(const QString& name, const QByteArray& (*make)(int), int size) {
+  const QString path = folder().filePath(name);
+  if (!QFile::exists(path)) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(make(size));
+  }
+  return path;
+}
+
+// Fourteen-line processes, cut off at exactly `lines` lines.
+const QByteArray& programText(int lines) {
+  static QByteArray text;
+  text.clear();
+  int written = 0;
+  for (int i = 0; written < lines; ++i) {
+    const QByteArray n = QByteArray::number(i);
+    const QByteArray block[] = {
+        "PROCESS enemy" + n + "(int x, int y)",
+        "PRIVATE",
+        "    int energy = 0FFh; string name = \"enemy \"\"" + n + "\"\"\";",
+        "BEGIN",
+        "    /* a comment",
+        "       over two lines */",
+        "    LOOP",
+        "        x = x + " + QByteArray::number(i % 7) + "; // move",
+        "        IF (energy < 1.5) BREAK; END",
+        "        say(\"a string",
+        " that goes on\");",
+        "        FRAME;",
+        "    END",
+        "END"};
+    for (const QByteArray& line : block) {
+      if (written++ == lines) break;
+      text += line + '\n';
+    }
+  }
+  return text;
+}
+
+const QByteArray& longLineText(int bytes) {
+  static QByteArray text;
+  text.clear();
+  while (text.size() < bytes) text += "x = x + 12; say(\"hi\"); energy = energy - 1; ";
+  return text;
+}
+
+const QByteArray& manyLinesText(int bytes) {
+  static QByteArray text;
+  text.clear();
+  while (text.size() < bytes) text += "x = x + 12; say(\"hi\"); energy = energy - 1;\n";
+  return text;
+}
+
+}  // namespace
+
+QString bigProgram(int lines) { return writeOnce(QStringLiteral("big%1.prg").arg(lines), programText, lines); }
+QString longLine(int bytes) { return writeOnce(QStringLiteral("long%1.prg").arg(bytes), longLineText, bytes); }
+QString sameSizeManyLines(int bytes) {
+  return writeOnce(QStringLiteral("many%1.prg").arg(bytes), manyLinesText, bytes);
+}
+
+EditorLanguage shippedFenix() {
+  QByteArray bytes;
+  readWholeFile(QStringLiteral(CORVANE_BUILD_PROGRAM_DIR "/Help/fdl.lan"), &bytes);
+  return fenixEditorLanguage(parseLanguageDefinition(cp1252::decode(bytes)));
+}
+
+}  // namespace benchsources

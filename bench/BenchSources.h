@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+struct EditorLanguage;
+
+// Inputs shared by the benchmarks, written once into a temporary folder.
+namespace benchsources {
+
+// A Fenix program of `lines` lines with the usual mix: processes,
+// declarations, line and block comments, strings over one line and several.
+QString bigProgram(int lines = 100000);
+// One line of about `bytes` bytes of statements, no line break.
+QString longLine(int bytes = 3 * 1024 * 1024);
+// A file of `count` short lines of about the same size as longLine.
+QString sameSizeManyLines(int bytes = 3 * 1024 * 1024);
+// The language definition shipped in the build's program folder.
+EditorLanguage shippedFenix();
+
+}  // namespace benchsources

@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Side-by-side figures for the editor in big files and for start-up.
+
+    bench/run.py [BUILD_DIR] [--runs N] [--instructions]
+
+BUILD_DIR is an optimised build configured with -DCORVANE_BUILD_BENCH=ON
+(default: build-bench). Start-up is timed on whole processes (start to the
+first paint of the main window, CPU and wall clock, median of N runs) for
+`corvane` and for a minimal Qt main window. The editor scenarios come from
+bench_editor (Google Benchmark CPU time, median of N repetitions); with
+--instructions they are also counted under callgrind, which is exact and
+unaffected by other load on the machine. Without a DISPLAY the whole run
+happens under xvfb-run.
+"""
+import argparse
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def first_paint(build, program, runs):
+    probe = os.path.join(build, "bench", "libfirst_paint_probe.so")
+    cpu, wall = [], []
+    for _ in range(runs):
+        home = tempfile.mkdtemp(prefix="corvane-bench-home-")
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   CORVANE_HOME=os.path.join(build, "bin"), LD_PRELOAD=probe)
+        env["FIRST_PAINT_T0_NS"] = str(time.time_ns())
+        done = subprocess.run([program], env=env, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                              text=True, timeout=120)
+        shutil.rmtree(home, ignore_errors=True)
+        line = [l for l in done.stderr.splitlines() if l.startswith("first-paint")]
+        if not line:
+            sys.exit(f"{program} never painted:\n{done.stderr}")
+        fields = dict(f.split("=") for f in line[0].split()[1:])
+        cpu.append(float(fields["cpu_ms"]))
+        wall.append(float(fields["wall_ms"]))
+    return statistics.median(cpu), statistics.median(wall)
+
+
+def google_benchmark(binary, runs, extra=()):
+    out = subprocess.run([binary, f"--benchmark_repetitions={runs}", "--benchmark_report_aggregates_only=true",
+                          "--benchmark_format=json", *extra], stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, check=True, text=True)
+    result = {}
+    for b in json.loads(out.stdout)["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            result[b["run_name"]] = b["cpu_time"]
+    return result
+
+
+def instructions(binary, scenario, times):
+    with tempfile.TemporaryDirectory() as tmp:
+        out = os.path.join(tmp, "cg.out")
+        subprocess.run(["valgrind", "--tool=callgrind", "--collect-atstart=no", f"--callgrind-out-file={out}",
+                        binary, "--instructions", scenario, str(times)],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        with open(out) as f:
+            for line in f:
+                if line.startswith("summary:") or line.startswith("totals:"):
+                    return int(line.split()[1]) / times
+    return float("nan")
+
+
+def row(name, value, floor, unit, target=None):
+    ratio = value / floor if floor else float("nan")
+    mark = "" if target is None else ("  ok" if ratio <= target else f"  over {target}x")
+    print(f"  {name:<38} {value:>10.2f} {unit:<4} floor {floor:>10.2f} {unit:<4} ratio {ratio:5.2f}{mark}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build", nargs="?", default=os.path.join(ROOT, "build-bench"))
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--instructions", action="store_true")
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+    if not os.environ.get("DISPLAY") and shutil.which("xvfb-run") and not os.environ.get("CORVANE_BENCH_IN_XVFB"):
+        os.environ["CORVANE_BENCH_IN_XVFB"] = "1"
+        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1600x1000x24", sys.executable, *sys.argv])
+
+    print("Start to first paint of the main window (median of %d processes)" % args.runs)
+    c_cpu, c_wall = first_paint(build, os.path.join(build, "bin", "corvane"), args.runs)
+    q_cpu, q_wall = first_paint(build, os.path.join(build, "bench", "bench_qt_window"), args.runs)
+    row("corvane vs Qt main window, CPU", c_cpu, q_cpu, "ms", 1.3)
+    row("corvane vs Qt main window, wall", c_wall, q_wall, "ms", 1.3)
+
+    editor = os.path.join(build, "bench", "bench_editor")
+    print("\nEditor, 100,000-line file (CPU ms, median of %d repetitions)" % args.runs)
+    t = google_benchmark(editor, args.runs)
+    row("open: corvane vs bare QScintilla", t["open_100k_lines/corvane"], t["open_100k_lines/bare"], "ms", 1.2)
+    row("open: bare + C++ lexer (for reference)", t["open_100k_lines/bare_cpp"], t["open_100k_lines/bare"], "ms")
+    row("key at end vs key at top (corvane)", t["key_at_end/corvane"], t["key_at_top/corvane"], "ms", 1.2)
+    row("key at top: corvane vs bare + C++ lexer", t["key_at_top/corvane"], t["key_at_top/bare_cpp"], "ms")
+    row("key at end: corvane vs bare + C++ lexer", t["key_at_end/corvane"], t["key_at_end/bare_cpp"], "ms")
+    row("Ctrl+End after edit: corvane vs bare", t["ctrl_end_after_edit/corvane"], t["ctrl_end_after_edit/bare"], "ms", 2)
+    row("Ctrl+End, colours settled vs bare", t["ctrl_end_settled/corvane"], t["ctrl_end_after_edit/bare"], "ms")
+    row("Ctrl+End after edit: bare + C++ lexer", t["ctrl_end_after_edit/bare_cpp"], t["ctrl_end_after_edit/bare"], "ms")
+    print("\nVery long lines (CPU ms)")
+    row("open 3 MB one line vs 3 MB short lines", t["open_3mb_one_line/corvane"], t["open_3mb_short_lines/corvane"], "ms")
+    row("bare: 3 MB one line vs short lines", t["open_3mb_one_line/bare"], t["open_3mb_short_lines/bare"], "ms")
+    row("idle 500 ms, caret at end of 3 MB line", t["idle_500ms_caret_at_end_of_3mb_line/corvane"],
+        t["idle_500ms_caret_at_end_of_3mb_line/bare"], "ms")
+
+    if args.instructions:
+        print("\nInstructions (callgrind, millions per step)")
+        counts = {}
+        for name, times in [("open_100k_lines", 2), ("key_at_top", 20), ("key_at_end", 20),
+                            ("ctrl_end_after_edit", 3), ("ctrl_end_settled", 3)]:
+            for kind in ("corvane", "bare_cpp", "bare"):
+                if name != "ctrl_end_settled" or kind != "bare":
+                    counts[f"{name}/{kind}"] = instructions(editor, f"{name}/{kind}", times) / 1e6
+        row("open: corvane vs bare QScintilla", counts["open_100k_lines/corvane"], counts["open_100k_lines/bare"], "M", 1.2)
+        row("key at end vs key at top (corvane)", counts["key_at_end/corvane"], counts["key_at_top/corvane"], "M", 1.2)
+        row("key at top: corvane vs bare + C++ lexer", counts["key_at_top/corvane"], counts["key_at_top/bare_cpp"], "M")
+        row("key at end: corvane vs bare + C++ lexer", counts["key_at_end/corvane"], counts["key_at_end/bare_cpp"], "M")
+        row("Ctrl+End after edit: corvane vs bare", counts["ctrl_end_after_edit/corvane"],
+            counts["ctrl_end_after_edit/bare"], "M", 2)
+        row("Ctrl+End, colours settled vs bare", counts["ctrl_end_settled/corvane"],
+            counts["ctrl_end_after_edit/bare"], "M")
+        row("Ctrl+End after edit: bare + C++ lexer", counts["ctrl_end_after_edit/bare_cpp"],
+            counts["ctrl_end_after_edit/bare"], "M")
+
+    print("\nProject loading (CPU ms)")
+    p = google_benchmark(os.path.join(build, "bench", "bench_project"), args.runs)
+    for n in (1000, 2000, 4000, 8000):
+        row(f"load {n} files vs bare parse", p[f"BM_LoadProject/{n}"], p[f"BM_ParseProjectFile/{n}"], "ms")
+
+
+if __name__ == "__main__":
+    main()

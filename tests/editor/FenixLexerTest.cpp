@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "base/AtomicFile.h"
+#include "base/Cp1252.h"
+#include "editor/CodeEditor.h"
+#include "editor/FenixTokenizer.h"
+#include "editor/LanguageDefinition.h"
+
+// The colouring in the editor is worked out piecewise: from the edited line
+// on, and only as far as is shown. Whatever the order of edits and views, it
+// must end up the same as colouring the whole text afresh.
+namespace {
+
+EditorLanguage shippedFenix() {
+  QByteArray bytes;
+  readWholeFile(QStringLiteral(CORVANE_BUILD_PROGRAM_DIR "/Help/fdl.lan"), &bytes);
+  return fenixEditorLanguage(parseLanguageDefinition(cp1252::decode(bytes)));
+}
+
+// 3,000 lines: processes with a block comment and a string over two lines each.
+QString program() {
+  QString text;
+  for (int i = 0; i < 250; ++i) {
+    text += QStringLiteral(
+                "PROCESS p%1(int x)\n"
+                "BEGIN\n"
+                "    /* note\n"
+                "       more */\n"
+                "    x = x + %1; // step\n"
+                "    say(\"two\n"
+                "lines\");\n"
+                "    IF (x > 0FFh) BREAK; END\n"
+                "    #define LIMIT 10\n"
+                "    FRAME;\n"
+                "END\n"
+                "\n")
+                .arg(i);
+  }
+  return text;
+}
+
+class FenixLexerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    editor.setLanguage(shippedFenix());
+    editor.resize(640, 200);  // a few lines shown at a time
+    editor.show();
+    editor.loadText(program());
+    QCoreApplication::processEvents();
+  }
+
+  // Shows the line (colouring what the view needs), then lets the rest be
+  // coloured from wherever the colouring stopped.
+  QByteArray stylesAfterViewing(int line) {
+    editor.goToLine(line);
+    editor.grab();
+    editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, editor.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED),
+                         -1L);
+    QByteArray styles;
+    const long length = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    styles.reserve(length);
+    for (long i = 0; i < length; ++i)
+      styles += static_cast<char>(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, i));
+    return styles;
+  }
+
+  // The whole current text coloured afresh, line after line from the top.
+  QByteArray freshStyles() const {
+    const QByteArray text = editor.wholeText().toUtf8();
+    FenixTokenizer tokenizer(shippedFenix());
+    QByteArray styles(text.size(), '\0');
+    int state = 0;
+    qsizetype lineStart = 0;
+    while (lineStart < text.size()) {
+      const qsizetype newline = text.indexOf('\n', lineStart);
+      const qsizetype lineEnd = newline < 0 ? text.size() : newline + 1;
+      state = tokenizer.tokenizeLine(QByteArrayView(text).sliced(lineStart, lineEnd - lineStart), state,
+                                     [&](qsizetype at, qsizetype length, TokenKind kind) {
+                                       styles.replace(lineStart + at, length, QByteArray(length, char(kind)));
+                                     });
+      lineStart = lineEnd;
+    }
+    return styles;
+  }
+
+  void insertAt(int line, int column, const QString& text) {
+    editor.setSelectionRange({line, column, line, column});
+    editor.insertAtCaret(text);
+  }
+
+  TokenKind kindAt(const QByteArray& styles, int line, int column) const {
+    const long position = editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line) + column;
+    return static_cast<TokenKind>(styles.at(position));
+  }
+
+  CodeEditor editor;
+};
+
+}  // namespace
+
+TEST_F(FenixLexerTest, EditsFarDownOpeningAndClosingCommentsAndStrings) {
+  const QByteArray original = stylesAfterViewing(2999);
+  ASSERT_EQ(original, freshStyles());
+  ASSERT_EQ(kindAt(original, 2992, 4), TokenKind::Identifier);  // "x = x + 249"
+
+  struct Edit {
+    const char* what;
+    int line, column;
+    const char* text;
+    int probeLine, probeColumn;  // a place whose colour the edit changes
+    TokenKind probeKind;
+  } edits[] = {
+      {"a comment opened at line 10 runs to the next close", 10, 4, "/*", 12, 4, TokenKind::BlockComment},
+      {"a string opened far down", 2400, 4, "\"", 2402, 8, TokenKind::String},
+      {"a close typed inside a comment ends it early", 2402, 9, "*/", 2403, 8, TokenKind::Identifier},
+      {"a comment end broken keeps the comment going", 2403, 13, "x", 2404, 4, TokenKind::BlockComment},
+      {"a line break splitting a line comment", 2404, 20, "\nx", 2405, 0, TokenKind::Identifier},
+      {"a line break inside a string", 2405, 9, "\n", 2406, 0, TokenKind::String},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.what);
+    insertAt(edit.line, edit.column, QString::fromUtf8(edit.text));
+    for (int viewed : {edit.line, 0, 2999}) {
+      const QByteArray styles = stylesAfterViewing(viewed);
+      EXPECT_EQ(styles, freshStyles()) << "viewed line " << viewed;
+    }
+    EXPECT_EQ(kindAt(freshStyles(), edit.probeLine, edit.probeColumn), edit.probeKind);
+    editor.Undo();
+    EXPECT_EQ(stylesAfterViewing(edit.line), original) << "undone";
+  }
+}
+
+TEST_F(FenixLexerTest, ClosingAnOpenedCommentRestoresTheColours) {
+  const QByteArray original = stylesAfterViewing(100);
+  insertAt(10, 0, "/*");
+  EXPECT_EQ(kindAt(stylesAfterViewing(10), 12, 4), TokenKind::BlockComment);
+  insertAt(10, 2, "*/");
+  EXPECT_EQ(stylesAfterViewing(2999).remove(editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 10), 4),
+            original);
+}
