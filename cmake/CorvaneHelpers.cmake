@@ -1,3 +1,5 @@
+include(GoogleTest)
+
 # corvane_library(NAME SOURCES ... LIBS ...): one library per subsystem layer.
 function(corvane_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -7,8 +9,8 @@ function(corvane_library name)
 endfunction()
 
 # corvane_test(NAME [WIDGETS] SOURCES ... LIBS ...): one GoogleTest executable,
-# run by CTest. WIDGETS gives it a QApplication (offscreen) instead of a
-# QCoreApplication.
+# each of its cases a CTest test named NAME.Suite.Case. WIDGETS gives it a
+# QApplication (offscreen) instead of a QCoreApplication.
 function(corvane_test name)
   cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
   find_package(GTest REQUIRED)
@@ -25,8 +27,14 @@ function(corvane_test name)
   target_compile_definitions(${name} PRIVATE
     CORVANE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     CORVANE_BUILD_PROGRAM_DIR="${CORVANE_PROGRAM_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
-    TIMEOUT 600)
+  # One CTest test per case, so slow window tests spread over the cores. The
+  # cases are listed when CTest runs, not at build time, so a sanitized build
+  # never runs its binaries while linking.
+  gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
+      TIMEOUT 120)
 endfunction()

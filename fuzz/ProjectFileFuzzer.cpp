@@ -8,19 +8,9 @@
 
 #include "project/ProjectFileFormat.h"
 #include "project/cProject.h"
+#include "SilentUserInterface.h"
 
 namespace {
-
-class SilentUserInterface : public UserInterface {
- public:
-  MsgResult message(const QString&, MsgIcon, MsgButtons buttons, const QString&) override {
-    return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::No;
-  }
-  std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-  QStringList chooseOpenFiles(const FileDialogRequest&) override { return {}; }
-  QString chooseSaveFile(const FileDialogRequest&) override { return {}; }
-  QString chooseFolder(const QString&, const QString&) override { return {}; }
-};
 
 QTemporaryDir* folder = nullptr;
 

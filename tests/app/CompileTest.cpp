@@ -2,12 +2,16 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QMdiArea>
+#include <QTabBar>
+#include <QTextBlock>
 
 #include "IdeFixture.h"
 #include "app/DockingHost.h"
 #include "app/IdeToolchainHost.h"
 #include "app/MainMenu.h"
 #include "editor/cReadFile.h"
+#include "support/Screenshot.h"
 #include "toolchain/ui/OutputPanel.h"
 
 namespace {
@@ -31,6 +35,29 @@ class CompileTest : public IdeFixture {
   }
   bool compileEnabled() { return window->menu().action("mnuExecuteCompile")->isEnabled(); }
 };
+
+// The captions of the main window's tab groups of docked panels, each group
+// with its current tab first.
+QList<QStringList> panelTabGroups(QMainWindow& window) {
+  QList<QStringList> groups;
+  for (QTabBar* bar : window.findChildren<QTabBar*>(Qt::FindDirectChildrenOnly)) {
+    if (!bar->isVisible()) continue;
+    QStringList captions{bar->tabText(bar->currentIndex())};
+    for (int i = 0; i < bar->count(); ++i)
+      if (i != bar->currentIndex()) captions << bar->tabText(i);
+    groups << captions;
+  }
+  return groups;
+}
+
+// Pixels clearly darker than the panel's background: drawn text.
+int inkPixels(const QImage& image, const QColor& background) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y).lightness() < background.lightness() - 80) ++count;
+  return count;
+}
 
 TEST_F(CompileTest, AnErrorInAnIncludedFileOpensItAtTheHighlightedLine) {
   writeFile("inc/enemy.inc", "process enemy()\nbegin\n  x = ;\nend\n");
@@ -110,4 +137,38 @@ TEST_F(CompileTest, LineReaderSeesUnsavedTextOfOpenDocuments) {
   EXPECT_EQ(reader.getLine(), "second");
 }
 
+// What the user sees after a compile: the panels in their groups around the
+// document, and the compiler's words at the top of the visible Compile panel.
+TEST_F(CompileTest, TheWindowShowsThePanelsAndTheCompilerOutput) {
+  window->resize(1000, 700);
+  open(writeFile("main.prg", "program main;\nbegin\nend\n"));
+  writeCompiler("echo 'FXC 0.93 compiled main.prg'\necho 'no errors'");
+  window->runCommand("mnuExecuteCompile");
+  waitForCompiler();
+  QCoreApplication::processEvents();
+  const QImage picture = window->grab().toImage();
+  keepScreenshot(picture, "main-window-after-compile.png");
+
+  QList<QStringList> groups = panelTabGroups(*window);
+  std::sort(groups.begin(), groups.end());
+  EXPECT_EQ(groups, QList<QStringList>({{"Compile", "Debug", "Errors", "Vesko Tracker"},
+                                        {"Program inspector", "Properties"}}));
+  QDockWidget* browser = window->docking().panel("Form6");
+  EXPECT_TRUE(browser->isVisible());
+  EXPECT_EQ(window->dockWidgetArea(browser), Qt::LeftDockWidgetArea);
+  EXPECT_EQ(workspace().activeDocument()->windowTitle(), "main.prg");
+
+  OutputPanel* compile = window->toolchain().compilePanel();
+  ASSERT_TRUE(compile->isVisible());
+  EXPECT_EQ(compile->cursorForPosition(QPoint(2, 2)).block().text(), "FXC 0.93 compiled main.prg");
+  // The panel is on screen, tall enough for the output, and its text is drawn.
+  const QRect shown(compile->viewport()->mapTo(window.get(), QPoint(0, 0)), compile->viewport()->size());
+  EXPECT_TRUE(picture.rect().contains(shown));
+  EXPECT_GE(shown.height(), 2 * compile->fontMetrics().lineSpacing());
+  const QColor paper = compile->viewport()->palette().color(QPalette::Base);
+  EXPECT_GT(inkPixels(picture.copy(shown), paper), 50);
+  EXPECT_EQ(inkPixels(window->toolchain().debugPanel()->viewport()->grab().toImage(), paper), 0);
+}
+
 }  // namespace
+

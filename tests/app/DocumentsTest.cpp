@@ -189,10 +189,17 @@ TEST_F(DocumentsTest, AnEditorsContextMenuIsTheMainWindowsEditMenu) {
   edit->hide();
 }
 
-TEST_F(DocumentsTest, HelpIndexOpensABrowserTab) {
+// The command names the pages in lower case; the program folder ships them
+// under Help/, found without regard to case.
+TEST_F(DocumentsTest, HelpIndexOpensTheShippedIndexInABrowserTab) {
+  folder.copyShipped({"Help/fenix"});
   window->runCommand("mnuHelpIndex");
   ASSERT_EQ(workspace().documents().size(), 1);
-  EXPECT_EQ(workspace().documents().front()->windowTitle(), "FENIX HELP");
+  auto* browser = qobject_cast<frmWebBrowser*>(workspace().activeDocument());
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(browser->windowTitle(), "FENIX HELP");
+  EXPECT_EQ(browser->URL(), folder.file("Help/fenix/func.php-frame=top.htm"));
+  EXPECT_TRUE(browser->browser()->toPlainText().contains("Ayuda de Fenix: funciones"));
 }
 
 }  // namespace
@@ -242,10 +249,11 @@ TEST_F(DocumentsTest, FilesDroppedOnAnEditorOpenInsteadOfBeingPasted) {
 }
 
 TEST_F(DocumentsTest, TheHelpBrowserRemembersWhereALinkLed) {
+  folder.copyShipped({"Help/fenix"});
   window->runCommand("mnuHelpIndex");
   auto* browser = qobject_cast<frmWebBrowser*>(workspace().activeDocument());
   ASSERT_NE(browser, nullptr);
-  const QString page = folder.file("help/fenix/func.php-func=RAND.htm");
+  const QString page = folder.file("Help/fenix/func.php-func=RAND.htm");
   browser->browser()->setSource(QUrl::fromLocalFile(page));
   EXPECT_EQ(browser->URL(), page);
   browser->setURL(QString());

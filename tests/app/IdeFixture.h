@@ -20,7 +20,7 @@
 class IdeFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder.copyShippedResources();
+    folder.copyLanguageFiles();
     app.language = LoadLanguageDefinition(ui, app.languages);
     window = std::make_unique<frmMain>(app);
     window->load({});

@@ -19,6 +19,7 @@
 #include "editor/TextDocument.h"
 #include "editor/frmDoc.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -460,12 +461,6 @@ bool hasColour(const QImage& image, const QColor& colour) {
   return false;
 }
 
-// Set CORVANE_SCREENSHOT_DIR to keep the pictures for a look.
-void keepPicture(const QImage& image, const QString& name) {
-  const QString dir = qEnvironmentVariable("CORVANE_SCREENSHOT_DIR");
-  if (!dir.isEmpty()) image.save(QDir(dir).filePath(name));
-}
-
 }  // namespace
 
 TEST_F(CodeEditorTest, PaintsTheFenixColours) {
@@ -476,7 +471,7 @@ TEST_F(CodeEditorTest, PaintsTheFenixColours) {
   editor.setLastSearch({"score", false, true});
   editor.findNext();
   const QImage picture = editor.grab().toImage();
-  keepPicture(picture, "code-editor.png");
+  keepScreenshot(picture, "code-editor.png");
   const QList<std::pair<const char*, QColor>> colours{
       {"paper", QColor(255, 254, 225)},  {"keyword", QColor(82, 17, 0)},
       {"number", QColor(130, 65, 130)},  {"comment", QColor(80, 83, 146)},
@@ -487,11 +482,11 @@ TEST_F(CodeEditorTest, PaintsTheFenixColours) {
   editor.showReplaceDialog();
   FindReplaceDialog* dialog = editor.findReplaceDialog();
   dialog->setReplacement("points");
-  keepPicture(dialog->grab().toImage(), "replace-dialog.png");
+  keepScreenshot(dialog->grab().toImage(), "replace-dialog.png");
   editor.showFindDialog();
-  keepPicture(dialog->grab().toImage(), "find-dialog.png");
+  keepScreenshot(dialog->grab().toImage(), "find-dialog.png");
   editor.askForLine();
-  keepPicture(editor.goToLineDialog()->grab().toImage(), "goto-line-dialog.png");
+  keepScreenshot(editor.goToLineDialog()->grab().toImage(), "goto-line-dialog.png");
 }
 
 TEST_F(CodeEditorTest, MouseButtonsAndTheContextMenuAreReported) {

@@ -89,7 +89,7 @@ TEST(LanguageDefinition, LoadsTheFileInAnyCaseAndRegistersFenix) {
 
 TEST(LanguageDefinition, ShippedFileHoldsTheFenixLanguage) {
   TempProgramFolder folder;
-  folder.copyShippedResources();
+  folder.copyLanguageFiles();
   ScriptedUserInterface ui;
   EditorLanguages languages;
   const auto def = LoadLanguageDefinition(ui, languages);

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
@@ -17,7 +20,7 @@ namespace {
 
 const QString kProgramDir = QStringLiteral(CORVANE_BUILD_PROGRAM_DIR);
 const QString kFunctionsLan = kProgramDir + QStringLiteral("/Help/functions.lan");
-const QString kHelpDir = kProgramDir + QStringLiteral("/help/fenix");
+const QString kHelpDir = kProgramDir + QStringLiteral("/Help/fenix");
 const QString kIndexPage = QStringLiteral("func.php-frame=top.htm");
 
 QByteArray readBytes(const QString& path) {
@@ -158,4 +161,32 @@ TEST(ShippedFunctionHelp, PagesShowInTheHelpBrowserFollowingTheIndexLinks) {
 
   browser.setSource(browser.source().resolved(QUrl(pageOf(QStringLiteral("pal_set")))));
   EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("solo Fenix 0.93")));
+}
+
+// The committed files are what the generator makes of the committed table:
+// an edit to either alone shows up here.
+TEST(ShippedFunctionHelp, GeneratorRewritesTheCommittedFilesByteForByte) {
+  const QString repo = QStringLiteral(CORVANE_TEST_DATA "/../..");
+  QTemporaryDir out;
+  QProcess generator;
+  generator.start(QStringLiteral("python3"), {repo + QStringLiteral("/tools/data/make_fenix_help.py"),
+                                              QStringLiteral("--resources"), out.path()});
+  ASSERT_TRUE(generator.waitForFinished(60000)) << generator.errorString().toStdString();
+  ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+
+  const auto filesUnder = [](const QString& root) {
+    QStringList files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << it.next().mid(root.size() + 1);
+    files.sort();
+    return files;
+  };
+  const QStringList generated = filesUnder(out.path());
+  QStringList committed = filesUnder(repo + QStringLiteral("/resources/Help"));
+  committed.removeAll(QStringLiteral("fdl.lan"));  // written by hand
+  for (QString& file : committed) file.prepend(QStringLiteral("Help/"));
+  EXPECT_EQ(generated, committed);
+  for (const QString& file : generated)
+    EXPECT_TRUE(readBytes(out.filePath(file)) == readBytes(repo + QStringLiteral("/resources/") + file))
+        << file.toStdString();
 }

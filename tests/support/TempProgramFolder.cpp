@@ -5,6 +5,21 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+// A plain copy: QFile::copy syncs every file to disk, which a throw-away
+// folder does not need.
+void copyFile(const QString& from, const QString& to) {
+  QFile source(from);
+  QDir().mkpath(QFileInfo(to).absolutePath());
+  QFile target(to);
+  // A shipped file a test relies on is missing from the build: stop loudly.
+  if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly) || target.write(source.readAll()) < 0)
+    qFatal("Cannot copy the shipped file %s", qPrintable(from));
+}
+
+}  // namespace
+
 TempProgramFolder::TempProgramFolder() {
   hadPrevious_ = qEnvironmentVariableIsSet("CORVANE_HOME");
   previous_ = qgetenv("CORVANE_HOME");
@@ -30,18 +45,22 @@ QByteArray TempProgramFolder::read(const QString& relative) const {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void TempProgramFolder::copyShippedResources() const {
+void TempProgramFolder::copyShipped(const QStringList& relatives) const {
   const QString source = QStringLiteral(CORVANE_BUILD_PROGRAM_DIR);
-  for (const QString& folder : {QStringLiteral("Help"), QStringLiteral("help"), QStringLiteral("Icons"),
-                                QStringLiteral("resources")}) {
-    const QString root = source + '/' + folder;
-    if (!QFileInfo(root).isDir()) continue;
-    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+  for (const QString& relative : relatives) {
+    const QString from = source + '/' + relative;
+    if (!QFileInfo(from).isDir()) {
+      copyFile(from, file(relative));
+      continue;
+    }
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-      const QString from = it.next();
-      const QString to = file(folder + from.mid(root.size()));
-      QDir().mkpath(QFileInfo(to).absolutePath());
-      QFile::copy(from, to);
+      const QString inside = it.next();
+      copyFile(inside, file(relative + inside.mid(from.size())));
     }
   }
+}
+
+void TempProgramFolder::copyLanguageFiles() const {
+  copyShipped({QStringLiteral("Help/fdl.lan"), QStringLiteral("Help/functions.lan")});
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A throw-away program folder: CORVANE_HOME points at it while the object lives.
@@ -13,8 +14,11 @@ class TempProgramFolder {
   QString file(const QString& relative) const { return dir_.path() + '/' + relative; }
   void write(const QString& relative, const QByteArray& bytes) const;
   QByteArray read(const QString& relative) const;
-  // Copies the shipped resources of the build tree (Help, Icons, ...).
-  void copyShippedResources() const;
+  // Copies shipped files or whole folders of the build tree's program folder,
+  // e.g. {"Help/fdl.lan", "Help/fenix"}. Only what a test needs: copying is slow.
+  void copyShipped(const QStringList& relatives) const;
+  // The language definition and the call-tip prototypes, what a main window needs.
+  void copyLanguageFiles() const;
 
  private:
   QTemporaryDir dir_;

@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QLabel>
-#include <QMainWindow>
 #include <QScrollBar>
-#include <QStatusBar>
-#include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
@@ -152,30 +148,6 @@ TEST_F(OutputFollowerTest, APanelKeepsFollowingItsFile) {
   EXPECT_TRUE(waitUntil([&] { return panel.text() == "one\n"; }));
   home.write("game/stderr.txt", "one\ntwo\n");
   EXPECT_TRUE(waitUntil([&] { return panel.text() == "one\ntwo\n"; }));
-}
-
-TEST(OutputPanelsLook, GrabOfThePanels) {
-  QMainWindow window;
-  auto* tabs = new QTabWidget;
-  tabs->setDocumentMode(true);
-  tabs->setTabPosition(QTabWidget::South);
-  auto* compile = new OutputPanel;
-  compile->showText(
-      "FXC 0.93 (2005/03/27) - Copyright (C) 1999 Jos\u00e9 Luis Cebri\u00e1n\r\n"
-      "Fenix comes with ABSOLUTELY NO WARRANTY; see COPYING for details\r\n"
-      "Error in file game.prg at line 12: Unknown identifier (\"FOO\")\r\n");
-  tabs->addTab(compile, "Compile");
-  tabs->addTab(new OutputPanel, "Debug");
-  tabs->addTab(new OutputPanel, "Errors");
-  window.setCentralWidget(tabs);
-  auto* busy = new CompilerBusyIndicator;
-  window.statusBar()->addPermanentWidget(busy);
-  busy->setBusy(true);
-  window.resize(640, 220);
-  window.show();
-  const QImage image = window.grab().toImage();
-  EXPECT_FALSE(image.isNull());
-  image.save(QDir::temp().filePath("corvane-toolchain-panels.png"));
 }
 
 // Nothing of the indicator is built before a compiler first runs: the Stop

@@ -3,8 +3,8 @@
 
 Outputs, below the repository's resources/ folder:
   Help/functions.lan                      call-tip prototypes (INI, Windows-1252, CR LF)
-  help/fenix/func.php-frame=top.htm       index of the functions by category
-  help/fenix/func.php-func=NAME.htm       one page per function (NAME in capitals)
+  Help/fenix/func.php-frame=top.htm       index of the functions by category
+  Help/fenix/func.php-func=NAME.htm       one page per function (NAME in capitals)
 
 The output depends only on the table, so running it twice gives the same bytes.
 """
@@ -220,7 +220,7 @@ def generate(tsv_path, resources):
     categories = categories_in_order(functions)
     category_links = {category: "<a href=\"%s#%s\">%s</a>" % (INDEX_PAGE, anchor(number), html.escape(category))
                       for number, category in enumerate(categories, start=1)}
-    pages = resources / "help" / "fenix"
+    pages = resources / "Help" / "fenix"
     outputs = {resources / "Help" / "functions.lan": functions_lan(functions),
                pages / INDEX_PAGE: index_page(functions, categories).encode("utf-8")}
     for name, overloads in functions.items():

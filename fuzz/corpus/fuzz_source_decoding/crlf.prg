@@ -1,0 +1,3 @@
+PROGRAM a;
+BEGIN
+END
