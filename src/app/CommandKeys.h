@@ -64,6 +64,11 @@ inline constexpr char mnuExecuteRun[] = "mnuExecuteRun";
 inline constexpr char mnuExecuteRunThis[] = "mnuExecuteRunThis";
 inline constexpr char mnuExecuteCompile[] = "mnuExecuteCompile";
 
+// Map toolbar (the active map document answers them)
+inline constexpr char mZoomIn[] = "mZoomIn";
+inline constexpr char mZoomOut[] = "mZoomOut";
+inline constexpr char mTransOpaque[] = "mTransOpaque";
+
 // Plugins menu
 inline constexpr char mnuPlugins[] = "mnuPlugins";
 
