@@ -8,6 +8,7 @@
 #include "editor/EditorLanguage.h"
 #include "editor/LanguageDefinition.h"
 #include "editor/frmDoc.h"
+#include "map/ColourTables.h"
 #include "project/ProjectModel.h"
 
 class UserInterface;
@@ -31,4 +32,7 @@ struct AppContext {
   // Untitled counters: they only grow during a run.
   quint16 sourceCounter = 0;
   quint16 mapCounter = 0;
+  // Built by the start-up step "Loading conversion tables"; every map borrows
+  // them, so they live as long as the program.
+  std::unique_ptr<const ColourTables> colourTables;
 };

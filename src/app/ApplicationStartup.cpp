@@ -39,8 +39,7 @@ void ApplicationStartup::readSettings() {
 void ApplicationStartup::registerComponents() {}
 void ApplicationStartup::registerPlugins() {}
 
-// The MAP colour tables arrive with the map reader.
-void ApplicationStartup::buildColourTables() {}
+void ApplicationStartup::buildColourTables() { app_.colourTables = std::make_unique<const ColourTables>(); }
 
 // File associations arrive with the preferences; until then nothing is asked.
 bool ApplicationStartup::isAssociated(const QString&, const QString&) { return true; }
