@@ -68,6 +68,8 @@ inline constexpr char mnuExecuteCompile[] = "mnuExecuteCompile";
 inline constexpr char mZoomIn[] = "mZoomIn";
 inline constexpr char mZoomOut[] = "mZoomOut";
 inline constexpr char mTransOpaque[] = "mTransOpaque";
+// Commands that toolbars send but no menu item has.
+inline constexpr const char* toolbarOnly[] = {mZoomIn, mZoomOut, mTransOpaque};
 
 // Plugins menu
 inline constexpr char mnuPlugins[] = "mnuPlugins";

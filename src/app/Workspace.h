@@ -8,6 +8,7 @@
 
 #include "editor/DocumentHost.h"
 #include "editor/OpenDocumentTexts.h"
+#include "props/ui/frmProperties.h"
 
 struct AppContext;
 class DocumentWindow;
@@ -17,6 +18,7 @@ class QMdiSubWindow;
 class QWidget;
 class cProject;
 class frmDoc;
+class frmMap;
 
 // The documents and the project of the main window: the document area (its
 // tabs and their menu), opening and creating files and projects, looking up
@@ -43,6 +45,8 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   // Opens, creates (empty path) or activates a source document. With `ask`
   // the user first names a new file, which is created empty.
   frmDoc* OpenSource(QString& path, bool ask);
+  // Opens or activates a map window, or makes an untitled one. A map that
+  // cannot be read is reported as "path: reason" and no window stays.
   void OpenMap(const QString& path);
   void OpenByExtension(const QString& path);
   // Opens local files by their kind, in the given order; other URLs are ignored.
@@ -54,6 +58,9 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   QList<frmDoc*> sourceDocuments() const;
   DocumentWindow* activeDocument() const;
   frmDoc* activeSource() const;
+  frmMap* activeMap() const;
+  // The Properties panel, where the active map shows its properties.
+  void setPropertySheet(frmProperties* sheet) { propertySheet_ = sheet; }
   // Closes a document window (it may ask first); true when it closed.
   bool closeDocument(DocumentWindow* doc);
   // Brings a document window to the front.
@@ -105,5 +112,6 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   QMdiArea* area_;
   bool shuttingDown_ = false;
   QPointer<DocumentWindow> lastActive_;
+  QPointer<frmProperties> propertySheet_;
   FileChangeWatcher* watcher_;
 };

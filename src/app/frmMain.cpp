@@ -16,6 +16,7 @@
 #include "app/DocumentTabMenu.h"
 #include "app/IdeToolchainHost.h"
 #include "app/MainMenu.h"
+#include "app/MapCommands.h"
 #include "app/MenuDefinition.h"
 #include "app/WidgetFormWindow.h"
 #include "app/Workspace.h"
@@ -23,6 +24,7 @@
 #include "base/ProgramFolder.h"
 #include "base/cInifile.h"
 #include "editor/frmDoc.h"
+#include "props/ui/frmProperties.h"
 #include "toolchain/ExecuteCommands.h"
 #include "toolchain/ui/OutputPanel.h"
 
@@ -109,14 +111,18 @@ void frmMain::setupToolbars() {}
 
 void frmMain::setupDockingPanels() {
   docking_ = new DockingHost(*this);
+  auto* properties = new frmProperties(app_.ui, this);
+  workspace_->setPropertySheet(properties);
   docking_->setUp(programfolder::settingsFile(QStringLiteral("Config.ini")), {{QStringLiteral("fOutput"), toolchain_->compilePanel()},
                              {QStringLiteral("fDebug"), toolchain_->debugPanel()},
-                             {QStringLiteral("fErrors"), toolchain_->errorsPanel()}});
+                             {QStringLiteral("fErrors"), toolchain_->errorsPanel()},
+                             {QStringLiteral("fProperties"), properties}});
 }
 
 void frmMain::registerCommands() {
   commands_.add(QString::fromLatin1(cmd::mnuFileExit), [this] { close(); });
   registerDocumentCommands(*this, *workspace_, app_);
+  registerMapCommands(*this, *workspace_);
   commands_.add(QString::fromLatin1(cmd::mnuExecuteCompile), [this] { mnuExecuteCompile(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuExecuteRun), [this] { mnuExecuteRun(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuExecuteRunThis), [this] { mnuExecuteRunThis(*toolchain_, toolchain_->driver()); });

@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, TheSevenProjectCommandsToggleTogether) {
 
 // Every menu item either runs a registered command or waits, listed, for the
 // feature that brings it; and no command is registered under a key that no
-// menu item has.
+// menu item (or, for toolbar-only commands, no toolbar list) has.
 TEST_F(MainWindowTest, MenuItemsAndRegisteredCommandsMatch) {
   frmMain window(app);
   window.load({});
@@ -96,8 +96,11 @@ TEST_F(MainWindowTest, MenuItemsAndRegisteredCommandsMatch) {
     EXPECT_NE(window.commands().has(key), waiting.contains(key))
         << item.key.toStdString() << (waiting.contains(key) ? ": registered but listed as waiting" : ": no command");
   }
+  QSet<QString> toolbarOnly;
+  for (const char* key : cmd::toolbarOnly) toolbarOnly.insert(QString::fromLatin1(key).toLower());
   for (const QString& key : window.commands().keys())
-    EXPECT_TRUE(menuCommands.contains(key)) << key.toStdString() << ": registered without a menu item";
+    EXPECT_TRUE(menuCommands.contains(key) || toolbarOnly.contains(key))
+        << key.toStdString() << ": registered without a menu item";
   for (const QString& key : waiting) EXPECT_TRUE(menuCommands.contains(key)) << key.toStdString();
 }
 

@@ -20,7 +20,7 @@ class PropertyPanelTest : public ::testing::Test {
     panel.resize(320, 360);
     panel.ClearProperties();
     panel.AddProperty("Name", "Name", PTTEXT, &publisher, "valueChanged", "hero", true, 32, 0);
-    panel.AddProperty("File", "File", PTTEXT, &publisher, "", "/maps/hero.map", false);
+    panel.AddProperty("File", "File", PTTEXT, &publisher, "", QString("/maps/hero.map") + QChar(0) + "x", false);
     panel.AddProperty("Code", "Code", PTINTEGER, &publisher, "valueChanged", 12, true);
     panel.AddProperty("Depth", "Depth", PTCOMBO, &publisher, "optionChosen", 0, true);
     panel.AddPropertyOption("Depth", "8 bits");

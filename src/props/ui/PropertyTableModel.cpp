@@ -20,7 +20,9 @@ int PropertyTableModel::columnCount(const QModelIndex& parent) const { return pa
 
 QString PropertyTableModel::displayValue(const cProperty& property) {
   if (property.TypeOfProp() == PTCOMBO) return property.options().value(property.Value().toInt());
-  return property.Value().toString();
+  // Fixed-size names are padded with NULs: the text ends at the first one.
+  const QString text = property.Value().toString();
+  return text.left(text.indexOf(QChar(0)));
 }
 
 QVariant PropertyTableModel::data(const QModelIndex& index, int role) const {
