@@ -24,8 +24,9 @@ namespace {
 const char* const kNewSourceFilter =
     "PRG Fenix project files (*.prg)|*.prg|Include Files (*.inc)|*.inc|Header Files (*.h)|*.h|All Files (*.*)|*.*";
 
-// The image of a document tab: a text page.
+// The image of a document tab: a text page, or a picture for a map.
 constexpr int kDocumentImage = 18;
+constexpr int kMapImage = 20;
 
 // A path as the documents keep it: absolute, with '/' separators.
 QString documentPath(const QString& path) {
@@ -246,6 +247,7 @@ void Workspace::OpenMap(const QString& given) {
   // Built at start-up; built here should that step have failed.
   if (!app_.colourTables) app_.colourTables = std::make_unique<const ColourTables>();
   auto* map = new frmMap(*app_.colourTables, propertySheet_);
+  map->setWindowIcon(mainimagelist::icon(kMapImage));
   if (path.isEmpty()) {
     ++app_.mapCounter;
     map->setCaptionText(QStringLiteral("Map ") + QString::number(app_.mapCounter));

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
 #include <QScrollBar>
@@ -16,6 +17,15 @@
 #include "support/TempProgramFolder.h"
 
 namespace {
+
+// Counts the Alt releases that reach it.
+class AltReleases : public QWidget {
+ public:
+  int count = 0;
+
+ protected:
+  void keyReleaseEvent(QKeyEvent* event) override { count += event->key() == Qt::Key_Alt; }
+};
 
 class frmMapTest : public ::testing::Test {
  protected:
@@ -87,6 +97,14 @@ TEST_F(frmMapTest, WheelScrollsZoomsAndShiftsByItsKeys) {
   wheel(120, Qt::AltModifier);
   EXPECT_FLOAT_EQ(map.sizeIndex(), 7.9f);
   EXPECT_EQ(map.viewport()->canvasSize(), QSize(316, 237));
+
+  // Letting Alt go after zooming does not reach the menu; a later release does.
+  AltReleases other;
+  for (int i = 0; i < 2; ++i) {
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(&other, &release);
+  }
+  EXPECT_EQ(other.count, 1);
 }
 
 TEST_F(frmMapTest, MiddleClickSwitchesTransparency) {

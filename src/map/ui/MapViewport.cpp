@@ -1,6 +1,8 @@
 #include "map/ui/MapViewport.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -10,6 +12,34 @@
 #include "map/ui/MapZoom.h"
 
 namespace {
+
+// Eats the release of the Alt key that was held to zoom with the wheel, so
+// that letting it go does not open the main menu. Gone after that release
+// or any other key.
+class AltReleaseSwallower : public QObject {
+ public:
+  static void arm() {
+    if (!current()) current() = new AltReleaseSwallower;
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const bool altRelease = event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt;
+    // Any key event ends the watch: the Alt release, or another key first.
+    QCoreApplication::instance()->removeEventFilter(this);
+    current() = nullptr;
+    deleteLater();
+    return altRelease;
+  }
+
+ private:
+  static QPointer<AltReleaseSwallower>& current() {
+    static QPointer<AltReleaseSwallower> watching;
+    return watching;
+  }
+  AltReleaseSwallower() : QObject(QCoreApplication::instance()) { QCoreApplication::instance()->installEventFilter(this); }
+};
 
 void applyRange(QScrollBar* bar, const MapScrollRange& range) {
   bar->setRange(0, range.maximum);
@@ -70,6 +100,7 @@ void MapViewport::wheelEvent(QWheelEvent* event) {
   input.zoom = zoom_;
   event->accept();
   const MapWheelStep step = mapWheelStep(input);
+  if (event->modifiers() & Qt::AltModifier) AltReleaseSwallower::arm();
   if (step.zoomStep != 0) emit zoomRequested(step.zoomStep);
   if (step.amount == 0) return;
   QScrollBar* bar = step.bar == MapWheelStep::Bar::Vertical ? verticalScrollBar() : horizontalScrollBar();
