@@ -34,10 +34,7 @@ void registerMapCommands(frmMain& window, Workspace& workspace) {
     if (frmMap* map = workspace.activeMap()) map->ZoomMap(-1);
   });
   c.add(QLatin1String(cmd::mTransOpaque), [&workspace] {
-    if (frmMap* map = workspace.activeMap()) {
-      map->setTransparent(!map->transparent());
-      map->paintMap();
-    }
+    if (frmMap* map = workspace.activeMap()) map->switchTransparency();
   });
 
   const QList<QAction*> shortcuts = {

@@ -142,6 +142,26 @@ TEST_F(PropertyPanelTest, AcceptedEntriesAreStoredShownAndCalledBack) {
   EXPECT_FALSE(editing());
 }
 
+TEST_F(PropertyPanelTest, LeavingTheEditorStoresAGoodEntryAndDropsABadOne) {
+  const struct {
+    const char* typed;
+    const char* shown;
+    QStringList messages;
+  } cases[] = {{"20", "20", {}}, {"abc", "20", {"'abc' is not a numeric value"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ui.clear();
+    click(2, 1);
+    ASSERT_NE(textEditor(), nullptr);
+    textEditor()->setText(c.typed);
+    click(0, 0);
+    EXPECT_EQ(shown(2), c.shown);
+    EXPECT_EQ(ui.messages(), c.messages);
+    EXPECT_FALSE(editing());
+  }
+  EXPECT_EQ(publisher.calls, QStringList{"value:20"});
+}
+
 TEST_F(PropertyPanelTest, ChoosingAnOptionStoresItsIndex) {
   click(3, 1);
   auto* combo = panel.grid()->findChild<QComboBox*>("cboOption");

@@ -29,10 +29,7 @@ frmMap::frmMap(const ColourTables& tables, frmProperties* propertySheet, QWidget
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(picScrollBox_);
   connect(picScrollBox_, &MapViewport::zoomRequested, this, &frmMap::ZoomMap);
-  connect(picScrollBox_, &MapViewport::transparencyToggleRequested, this, [this] {
-    transparent_ = !transparent_;
-    paintMap();
-  });
+  connect(picScrollBox_, &MapViewport::transparencyToggleRequested, this, &frmMap::switchTransparency);
 }
 
 bool frmMap::open_map(const QString& path) {
@@ -52,6 +49,11 @@ bool frmMap::paintMap() {
   if (map_.IsLoaded()) picture = {&map_.pixels(), map_.Width(), map_.Height()};
   picScrollBox_->showCanvas(picture, sizeIndex_, background);
   return true;
+}
+
+void frmMap::switchTransparency() {
+  transparent_ = !transparent_;
+  paintMap();
 }
 
 void frmMap::ZoomMap(float increment) {

@@ -33,6 +33,8 @@ class frmMap : public DocumentWindow {
   bool transparent() const { return transparent_; }
   // Takes effect at the next paintMap.
   void setTransparent(bool value) { transparent_ = value; }
+  // Transparent/Opaque: the other way round, redrawn.
+  void switchTransparency();
 
   // The window became the active document: publish the map's properties.
   void activated();

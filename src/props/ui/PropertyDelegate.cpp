@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -116,8 +117,10 @@ bool PropertyDelegate::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   } else if (event->type() == QEvent::FocusOut) {
-    // A message box or a menu taking the focus ends nothing; a click
-    // elsewhere stores the entry, or tells why not and drops it.
+    // A message box, a menu or another program taking the focus ends
+    // nothing; a click elsewhere stores the entry, or tells why not and drops it.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
     if (line->isVisible()) commitLineEdit(line, false);
     return false;
