@@ -159,14 +159,12 @@ void frmAbout::showLicense() {
   license.exec();
 }
 
-// A quiet background: a light gradient and the program's image, faint, in a corner.
+// A quiet background: a light gradient with a thin band of the program's blue on top.
 void frmAbout::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QLinearGradient gradient(rect().topLeft(), rect().bottomLeft());
   gradient.setColorAt(0, palette().color(QPalette::Base));
   gradient.setColorAt(1, palette().color(QPalette::Window));
   painter.fillRect(rect(), gradient);
-  painter.setOpacity(0.07);
-  const int side = 220;
-  mainimagelist::programIcon().paint(&painter, QRect(width() - side + 40, height() - side + 30, side, side));
+  painter.fillRect(QRect(0, 0, width(), 4), QColor(0x3a, 0x7b, 0xc8));
 }

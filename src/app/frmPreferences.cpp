@@ -111,6 +111,7 @@ frmPreferences::frmPreferences(AppContext& app, QWidget* parent) : QDialog(paren
 
   auto* body = new QVBoxLayout;
   body->setContentsMargins(12, 12, 12, 12);
+  body->setSpacing(12);
   body->addWidget(tabs_);
   body->addLayout(buttons);
   auto* layout = new QVBoxLayout(this);
