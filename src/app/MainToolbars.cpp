@@ -77,6 +77,12 @@ QAction* MainToolbars::button(const QString& toolbarName, const QString& key) co
   return nullptr;
 }
 
+void MainToolbars::setCommandEnabled(const QString& command, bool enabled) {
+  for (QToolBar* bar : toolbars_)
+    for (QAction* action : bar->actions())
+      if (action->property("command").toString().compare(command, Qt::CaseInsensitive) == 0) action->setEnabled(enabled);
+}
+
 QToolButton* MainToolbars::buttonWidget(const QString& toolbarName, const QString& key) const {
   QAction* action = button(toolbarName, key);
   return action ? qobject_cast<QToolButton*>(toolbar(toolbarName)->widgetForAction(action)) : nullptr;

@@ -31,6 +31,8 @@ class MainToolbars : public QObject {
   // A button's action by its toolbar and key, any letter case.
   QAction* button(const QString& toolbarName, const QString& key) const;
   QToolButton* buttonWidget(const QString& toolbarName, const QString& key) const;
+  // Enables or disables the buttons that run `command`, as its menu item is.
+  void setCommandEnabled(const QString& command, bool enabled);
 
  private:
   void setBackground(const QString& picture);

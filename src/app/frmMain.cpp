@@ -93,8 +93,10 @@ void frmMain::setupDocumentTabs() {
           [this] { showPanel(QStringLiteral("fDebug")); });
   connect(toolchain_, &IdeToolchainHost::compilerBusyChanged, this, [this](bool busy) {
     if (!menu_) return;
-    for (const char* key : {cmd::mnuExecuteRun, cmd::mnuExecuteRunThis, cmd::mnuExecuteCompile})
+    for (const char* key : {cmd::mnuExecuteRun, cmd::mnuExecuteRunThis, cmd::mnuExecuteCompile}) {
       menu_->setEnabled(QString::fromLatin1(key), !busy);
+      if (toolbars_) toolbars_->setCommandEnabled(QString::fromLatin1(key), !busy);
+    }
   });
 }
 

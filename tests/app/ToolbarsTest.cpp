@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/IdeToolchainHost.h"
 #include "app/MainMenu.h"
 #include "app/MainStatusBar.h"
 #include "app/MainToolbars.h"
@@ -65,6 +66,16 @@ TEST_F(ToolbarsTest, EveryButtonRunsItsCommandKey) {
   }
   // The map's "Properties" has nothing behind it yet, and says so by being unavailable.
   EXPECT_FALSE(window->toolbars().button("tbrMap", "Properties")->isEnabled());
+}
+
+// While the compiler runs, the Run buttons are unavailable like their menu items.
+TEST_F(ToolbarsTest, RunButtonsFollowTheCompiler) {
+  for (const bool busy : {true, false}) {
+    emit window->toolchain().compilerBusyChanged(busy);
+    for (const char* key : {"Run", "RunThis"})
+      EXPECT_EQ(window->toolbars().button("tbrMain", key)->isEnabled(), !busy) << key;
+    EXPECT_TRUE(window->toolbars().button("tbrMain", "Save")->isEnabled());
+  }
 }
 
 TEST_F(ToolbarsTest, NewAndOpenArrowsShowTheFileSubmenus) {
