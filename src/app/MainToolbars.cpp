@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QString>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -53,18 +54,14 @@ void MainToolbars::build(const QString& backgroundPicture) {
   if (!backgroundPicture.isEmpty()) setBackground(backgroundPicture);
 }
 
-// A missing or unreadable picture leaves the bands as they are.
+// A missing or unreadable picture leaves the bands as they are. The picture
+// is tiled behind each band; the buttons keep the style's look.
 void MainToolbars::setBackground(const QString& picture) {
-  const QPixmap texture(picture);
-  if (texture.isNull()) return;
-  for (QToolBar* bar : window_.findChildren<QToolBar*>()) {
-    if (!toolbars_.contains(bar->objectName().toLower())) continue;
-    QPalette palette = bar->palette();
-    palette.setBrush(QPalette::Window, texture);
-    palette.setBrush(QPalette::Button, texture);
-    bar->setPalette(palette);
-    bar->setAutoFillBackground(true);
-  }
+  if (QPixmap(picture).isNull()) return;
+  QString path = picture;
+  path.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+  const QString rule = QStringLiteral("QToolBar { background-image: url(\"%1\"); border: none; }").arg(path);
+  for (QToolBar* bar : toolbars_) bar->setStyleSheet(rule);
 }
 
 QToolBar* MainToolbars::toolbar(const QString& nameOrBand) const { return toolbars_.value(nameOrBand.toLower()); }

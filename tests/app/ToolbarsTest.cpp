@@ -1,7 +1,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPalette>
+#include <QSet>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -140,8 +140,14 @@ TEST_F(ToolbarsTest, BackgroundPictureIsDrawnWhenItExistsAndSkippedWhenMissing) 
     QToolBar* bar = other.toolbars().toolbar("MainBar");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->actions().size(), 12);
-    EXPECT_EQ(bar->autoFillBackground(), present);
-    EXPECT_EQ(bar->palette().window().texture().isNull(), !present);
+    other.show();
+    QCoreApplication::processEvents();
+    // The picture's grain shows along a row of the band's free end; a plain band is one colour.
+    const QImage band = other.toolbars().toolbar("EditBar")->grab().toImage();  // the last band fills the row
+    QSet<QRgb> colours;
+    for (int x = band.width() - 40; x < band.width() - 4; ++x) colours.insert(band.pixel(x, band.height() / 2));
+    EXPECT_EQ(colours.size() > 3, present) << colours.size();
+    if (present) keepScreenshot(other.grab(QRect(0, 0, 600, 60)).toImage(), "toolbar-background.png");
   }
 }
 
