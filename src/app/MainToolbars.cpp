@@ -20,7 +20,7 @@ constexpr int kImageSize = 16;
 MainToolbars::MainToolbars(QMainWindow& window, MainMenu& menu, RunCommand run)
     : QObject(&window), window_(window), menu_(menu), run_(std::move(run)) {}
 
-void MainToolbars::build(const QString& backgroundPicture) {
+void MainToolbars::build(int toolbarStyle, const QString& backgroundPicture) {
   for (const ToolbarDef& def : toolbarDefinitions()) {
     auto* bar = new QToolBar(def.title, &window_);
     // The band key names the toolbar in the window's saved state.
@@ -41,8 +41,9 @@ void MainToolbars::build(const QString& backgroundPicture) {
       connect(action, &QAction::triggered, this, [this, command = item.command] {
         if (!command.isEmpty()) run_(command);
       });
+      auto* widget = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+      widget->setAutoRaise(toolbarStyle != 0);
       if (!item.dropDownMenu.isEmpty()) {
-        auto* widget = qobject_cast<QToolButton*>(bar->widgetForAction(action));
         widget->setMenu(menu_.submenu(item.dropDownMenu));
         widget->setPopupMode(QToolButton::MenuButtonPopup);
       }

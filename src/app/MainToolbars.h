@@ -22,9 +22,10 @@ class MainToolbars : public QObject {
 
   MainToolbars(QMainWindow& window, MainMenu& menu, RunCommand run);
 
-  // Adds the bands in order. `backgroundPicture`, when it names a readable
-  // picture, is drawn behind them.
-  void build(const QString& backgroundPicture = {});
+  // Adds the bands in order. Toolbar style 2 (the XP look) gives flat
+  // buttons that light up under the mouse, 0 classic raised buttons.
+  // `backgroundPicture`, when it names a readable picture, is drawn behind them.
+  void build(int toolbarStyle = 2, const QString& backgroundPicture = {});
 
   // A toolbar by its name (tbrMain) or its band key (MainBar), any letter case.
   QToolBar* toolbar(const QString& nameOrBand) const;

@@ -112,7 +112,8 @@ void frmMain::setupRecentLists() {}
 
 void frmMain::setupToolbars() {
   toolbars_ = new MainToolbars(*this, *menu_, [this](const QString& key) { runCommand(key); });
-  toolbars_->build(app_.settings.BitmapBacks ? programfolder::resource(QStringLiteral("resources/backrebar.bmp"))
+  toolbars_->build(app_.settings.toolbarStyle,
+                   app_.settings.BitmapBacks ? programfolder::resource(QStringLiteral("resources/backrebar.bmp"))
                                              : QString());
   statusPanels_ = new MainStatusBar(*statusBar(), *workspace_);
 }

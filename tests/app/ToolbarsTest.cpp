@@ -152,6 +152,17 @@ TEST_F(ToolbarsTest, BackgroundPictureIsDrawnWhenItExistsAndSkippedWhenMissing) 
 }
 
 // Panel 1 shows what the program says; panels 2 to 5 follow the active source.
+// The XP look (toolbar style 2) has flat buttons; style 0 the classic raised ones.
+TEST_F(ToolbarsTest, ToolbarStyleChoosesFlatOrRaisedButtons) {
+  for (const int style : {0, 2}) {
+    app.settings.toolbarStyle = style;
+    frmMain other(app);
+    other.load({});
+    for (const char* key : {"New", "Save", "Preferences"})
+      EXPECT_EQ(other.toolbars().buttonWidget("tbrMain", key)->autoRaise(), style == 2) << key;
+  }
+}
+
 TEST_F(ToolbarsTest, StatusPanelsShowTheActiveSource) {
   MainStatusBar& status = window->statusPanels();
   auto panels = [&] {
