@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSet>
@@ -88,6 +90,19 @@ TEST_F(ToolbarsTest, NewAndOpenArrowsShowTheFileSubmenus) {
   EXPECT_EQ(toolbars.buttonWidget("tbrMain", "Save")->menu(), nullptr);
   // The File menu still holds its submenus after lending them to the arrows.
   EXPECT_EQ(window->menu().action("mnuFileNew")->menu(), window->menu().submenu("mnuFileNew"));
+  // The arrow pops the list up just below its button.
+  QWidget* popup = nullptr;
+  QPoint popupAt;
+  QTimer::singleShot(0, [&] {
+    waitUntil([&] { return (popup = QApplication::activePopupWidget()) != nullptr; });
+    if (!popup) return;
+    popupAt = popup->pos();
+    keepScreenshot(popup->grab().toImage(), "toolbar-open-arrow.png");
+    popup->close();
+  });
+  openButton->showMenu();
+  ASSERT_EQ(popup, window->menu().submenu("mnuFileOpen"));
+  EXPECT_EQ(popupAt.y(), openButton->mapToGlobal(QPoint(0, openButton->height())).y());  // x is kept on the screen
   // An item chosen from the arrow's list runs through the same dispatch.
   QAction* newSource = nullptr;
   for (QAction* a : newButton->menu()->actions())
