@@ -68,8 +68,6 @@ inline constexpr char mnuExecuteCompile[] = "mnuExecuteCompile";
 inline constexpr char mZoomIn[] = "mZoomIn";
 inline constexpr char mZoomOut[] = "mZoomOut";
 inline constexpr char mTransOpaque[] = "mTransOpaque";
-// Commands that toolbars send but no menu item has.
-inline constexpr const char* toolbarOnly[] = {mZoomIn, mZoomOut, mTransOpaque};
 
 // Plugins menu
 inline constexpr char mnuPlugins[] = "mnuPlugins";
@@ -85,11 +83,9 @@ inline constexpr char mnuRecPrefix[] = "mnuRec";
 // Menu items whose commands arrive with later features; until then the item
 // does nothing. A key leaves this list when its command is registered.
 inline constexpr const char* waitingForFeature[] = {
-    mnuEditPreferences,    // the preferences dialog
     mnuProjectAddFile,     // the project browser
     mnuProjectProperties,  // the project properties dialog
     mnuProjectDevList,     // the developer list of the tracker
-    mnuHelpAbout,          // the about box
 };
 
 }  // namespace cmd
