@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QMdiArea>
+#include <QToolBar>
 #include <QTest>
 #include <QUrl>
 
 #include "app/ApplicationStartup.h"
 #include "app/DockingHost.h"
+#include "app/MainToolbars.h"
 #include "map/MapFiles.h"
 #include "map/SampleMaps.h"
 #include "map/ui/frmMap.h"
@@ -109,10 +111,16 @@ TEST_F(MapDocumentsTest, MapCommandsActOnlyOnTheActiveMap) {
   QTest::keyClick(window.get(), Qt::Key_Equal, Qt::ControlModifier);
   QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
   EXPECT_FLOAT_EQ(map->sizeIndex(), 3);
-  window->runCommand("mTransOpaque");
+  // The map toolbar's buttons run the same commands.
+  QToolBar* mapBar = window->toolbars().toolbar("tbrMap");
+  ASSERT_NE(mapBar, nullptr);
+  mapBar->findChild<QAction*>("TransOpaque")->trigger();
   EXPECT_TRUE(map->transparent());
-  window->runCommand("mTransOpaque");
+  mapBar->findChild<QAction*>("TransOpaque")->trigger();
   EXPECT_FALSE(map->transparent());
+  mapBar->findChild<QAction*>("ZoomOut")->trigger();
+  EXPECT_FLOAT_EQ(map->sizeIndex(), 2);
+  window->runCommand("mZoomIn");
 
   // With a source document active they do nothing, and the keys are the editor's.
   frmDoc* doc = open(writeFile("a.prg", "x"));
