@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
 #include "app/AppSettings.h"
+#include "app/FileAssociations.h"
 #include "editor/EditorLanguage.h"
 #include "editor/LanguageDefinition.h"
 #include "editor/frmDoc.h"
@@ -19,6 +21,8 @@ struct AppContext {
 
   UserInterface& ui;
   AppSettings settings;
+  // The desktop's file associations; the default changes nothing.
+  std::shared_ptr<FileAssociations> associations = std::make_shared<FileAssociations>();
 
   // The languages the editors can colour, and the Fenix definition they came from.
   EditorLanguages languages;
@@ -31,4 +35,6 @@ struct AppContext {
   // Untitled counters: they only grow during a run.
   quint16 sourceCounter = 0;
   quint16 mapCounter = 0;
+  // Plug-in files whose registration failed at start-up: never loaded.
+  QStringList refusedPlugins;
 };

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 #include "app/CommandDispatcher.h"
 #include "app/FrmSave.h"
@@ -10,6 +11,7 @@ struct AppContext;
 class DockingHost;
 class IdeToolchainHost;
 class MainMenu;
+class PluginHost;
 class Workspace;
 
 // frmMain: the one top-level window. Document windows show as tabs in its
@@ -35,6 +37,7 @@ class frmMain : public QMainWindow {
   Workspace& workspace() { return *workspace_; }
   DockingHost& docking() { return *docking_; }
   IdeToolchainHost& toolchain() { return *toolchain_; }
+  PluginHost& plugins() { return *plugins_; }
 
   // Runs the command of a menu key, as a click on its item would.
   void runCommand(const QString& key);
@@ -77,6 +80,7 @@ class frmMain : public QMainWindow {
   Workspace* workspace_ = nullptr;
   DockingHost* docking_ = nullptr;
   IdeToolchainHost* toolchain_ = nullptr;
+  std::unique_ptr<PluginHost> plugins_;
   CommandDispatcher commands_;
   SaveDialogRunner saveDialogRunner_;
 };

@@ -1,0 +1,42 @@
+#include <QAction>
+#include <QMenu>
+
+#include "IdeFixture.h"
+#include "app/CommandKeys.h"
+#include "app/MainMenu.h"
+#include "app/PluginHost.h"
+
+namespace {
+
+// A main window whose program folder holds the example plug-in, plus one
+// library that the start-up refused.
+class PluginMenu : public IdeFixture {
+ protected:
+  void SetUp() override {
+    folder.copyShipped({QStringLiteral("Plugins/Example.so")});
+    QFile::copy(folder.file("Plugins/Example.so"), folder.file("Plugins/Refused.so"));
+    app.refusedPlugins = QStringList{"Refused.so"};
+    IdeFixture::SetUp();
+  }
+  QList<QAction*> pluginItems() { return window->menu().submenu(QString::fromLatin1(cmd::mnuPlugins))->actions(); }
+};
+
+}  // namespace
+
+TEST_F(PluginMenu, ExamplePluginAppearsAndRunsThroughTheDispatch) {
+  ASSERT_EQ(pluginItems().size(), 1);
+  QAction* item = pluginItems().first();
+  EXPECT_EQ(item->text(), "&Example Plug-in");
+  EXPECT_EQ(item->objectName(), "Example.clsPluginInterface");
+
+  // With no document open, the plug-in opens a new source through the window's operations.
+  item->trigger();
+  EXPECT_EQ(workspace().documents().size(), 1);
+  EXPECT_EQ(ui.messages(), QStringList{"The example plug-in opened a new source document."});
+
+  // With a saved document active it reports that document's path.
+  const QString path = writeFile("game.prg", "program game;\nbegin\nend\n");
+  ASSERT_TRUE(open(path));
+  window->runCommand("example.clsplugininterface");
+  EXPECT_EQ(ui.messages().last(), "The active document is " + path + ".");
+}
