@@ -1,10 +1,13 @@
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 
 #include "IdeFixture.h"
 #include "app/CommandKeys.h"
 #include "app/MainMenu.h"
 #include "app/PluginHost.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -18,7 +21,16 @@ class PluginMenu : public IdeFixture {
     app.refusedPlugins = QStringList{"Refused.so"};
     IdeFixture::SetUp();
   }
-  QList<QAction*> pluginItems() { return window->menu().submenu(QString::fromLatin1(cmd::mnuPlugins))->actions(); }
+  QMenu* pluginsMenu() { return window->menu().submenu(QString::fromLatin1(cmd::mnuPlugins)); }
+  QList<QAction*> pluginItems() { return pluginsMenu()->actions(); }
+  // The window with its Plugins menu drawn open below the menu bar.
+  QImage windowWithOpenPluginsMenu() {
+    QImage picture = window->grab().toImage();
+    const QRect title = window->menuBar()->actionGeometry(pluginsMenu()->menuAction());
+    QPainter painter(&picture);
+    painter.drawImage(window->menuBar()->mapTo(window.get(), title.bottomLeft()), pluginsMenu()->grab().toImage());
+    return picture;
+  }
 };
 
 }  // namespace
@@ -28,6 +40,7 @@ TEST_F(PluginMenu, ExamplePluginAppearsAndRunsThroughTheDispatch) {
   QAction* item = pluginItems().first();
   EXPECT_EQ(item->text(), "&Example Plug-in");
   EXPECT_EQ(item->objectName(), "Example.clsPluginInterface");
+  keepScreenshot(windowWithOpenPluginsMenu(), "plugins-menu.png");
 
   // With no document open, the plug-in opens a new source through the window's operations.
   item->trigger();
