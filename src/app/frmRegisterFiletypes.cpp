@@ -72,7 +72,12 @@ frmRegisterFiletypes::frmRegisterFiletypes(FileAssociations& associations, UserI
   bottom->addWidget(buttons);
   layout->addLayout(bottom);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// Centred on the screen once its size is known.
+void frmRegisterFiletypes::showEvent(QShowEvent* event) {
   if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  QDialog::showEvent(event);
 }
 
 void frmRegisterFiletypes::registerSelected() {

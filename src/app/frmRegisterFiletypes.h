@@ -24,6 +24,9 @@ class frmRegisterFiletypes : public QDialog {
   void registerSelected();
   void done(int result) override;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void applyDcb();
 

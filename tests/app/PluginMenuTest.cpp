@@ -6,6 +6,7 @@
 #include "IdeFixture.h"
 #include "app/CommandKeys.h"
 #include "app/MainMenu.h"
+#include "app/ApplicationStartup.h"
 #include "app/PluginHost.h"
 #include "support/Screenshot.h"
 
@@ -52,4 +53,27 @@ TEST_F(PluginMenu, ExamplePluginAppearsAndRunsThroughTheDispatch) {
   ASSERT_TRUE(open(path));
   window->runCommand("example.clsplugininterface");
   EXPECT_EQ(ui.messages().last(), "The active document is " + path + ".");
+}
+
+// Start-up registration and the menu together: a library refused at
+// registration is reported and never offered, the rest still is.
+TEST(PluginStartup, LibraryRefusedAtRegistrationGetsNoMenuItem) {
+  TempProgramFolder folder;
+  folder.copyLanguageFiles();
+  folder.copyShipped({QStringLiteral("Plugins/Example.so")});
+  ASSERT_TRUE(QFile::copy(PLUGIN_FIXTURE_DIR "/NoRegistration.so", folder.file("Plugins/NoRegistration.so")));
+  ScriptedUserInterface ui;
+  AppContext app(ui);
+  ApplicationStartup startup(app, {});
+  ASSERT_TRUE(startup.loadLanguageDefinition());
+
+  startup.registerPlugins();
+  startup.loadMainWindow();
+  std::unique_ptr<frmMain> window = startup.takeMainWindow();
+
+  EXPECT_EQ(ui.messages(), QStringList{"Not A Valid ActiveX Component"});
+  QStringList captions;
+  for (QAction* item : window->menu().submenu(QString::fromLatin1(cmd::mnuPlugins))->actions()) captions << item->text();
+  EXPECT_EQ(captions, QStringList{"&Example Plug-in"});
+  window->workspace().setShuttingDown(true);
 }
