@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -11,6 +12,9 @@ struct AppContext;
 class DockingHost;
 class IdeToolchainHost;
 class MainMenu;
+class MainStatusBar;
+class MainToolbars;
+class frmPreferences;
 class PluginHost;
 class Workspace;
 
@@ -37,12 +41,17 @@ class frmMain : public QMainWindow {
   Workspace& workspace() { return *workspace_; }
   DockingHost& docking() { return *docking_; }
   IdeToolchainHost& toolchain() { return *toolchain_; }
+  MainToolbars& toolbars() { return *toolbars_; }
+  MainStatusBar& statusPanels() { return *statusPanels_; }
   PluginHost& plugins() { return *plugins_; }
 
   // Runs the command of a menu key, as a click on its item would.
   void runCommand(const QString& key);
   // Enables or disables the seven project commands together.
   void EnableProjectMenus(bool enabled);
+  // The preferences window, modeless; the one already open comes to the front.
+  void showPreferences();
+  frmPreferences* preferences() const;
   // Closes the active document window.
   void closeTab();
   // Shows a docked panel given its key.
@@ -80,6 +89,9 @@ class frmMain : public QMainWindow {
   Workspace* workspace_ = nullptr;
   DockingHost* docking_ = nullptr;
   IdeToolchainHost* toolchain_ = nullptr;
+  MainToolbars* toolbars_ = nullptr;
+  MainStatusBar* statusPanels_ = nullptr;
+  QPointer<frmPreferences> preferences_;
   std::unique_ptr<PluginHost> plugins_;
   CommandDispatcher commands_;
   SaveDialogRunner saveDialogRunner_;
