@@ -1,9 +1,9 @@
 #include "app/ApplicationStartup.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include "app/AppContext.h"
+#include "app/AssociationChanges.h"
 #include "app/XdgFileAssociations.h"
 #include "app/frmMain.h"
 #include "app/frmRegisterFiletypes.h"
@@ -11,7 +11,6 @@
 #include "base/ProgramFolder.h"
 #include "base/cInifile.h"
 #include "plugins/ComponentRegistrar.h"
-#include "toolchain/CommandLines.h"
 
 ApplicationStartup::ApplicationStartup(AppContext& app, QString commandLine)
     : app_(app), commandLine_(std::move(commandLine)) {}
@@ -39,10 +38,7 @@ bool ApplicationStartup::loadLanguageDefinition() {
 void ApplicationStartup::readSettings() {
   readAppSettings(programfolder::settingsFile(QStringLiteral("Config.ini")), app_.settings);
   app_.associations = std::make_shared<XdgFileAssociations>(QCoreApplication::applicationFilePath(), [] {
-    const QString folder = cInifile(programfolder::settingsFile(QStringLiteral("Config.ini")), QStringLiteral("Run"))
-                               .read(QStringLiteral("FenixPath"), QStringLiteral(" "));
-    const QString interpreter = fenixProgram(folder, QStringLiteral("fxi"));
-    return QFileInfo(interpreter).isFile() ? interpreter : QString();
+    return configuredInterpreter(programfolder::settingsFile(QStringLiteral("Config.ini")));
   });
 }
 

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,10 +10,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/AssociationChanges.h"
 #include "app/FileAssociations.h"
 #include "base/UserInterface.h"
 #include "base/cInifile.h"
-#include "toolchain/CommandLines.h"
 
 namespace {
 
@@ -83,30 +82,12 @@ void frmRegisterFiletypes::showEvent(QShowEvent* event) {
 void frmRegisterFiletypes::registerSelected() {
   for (int i = 0; i < tvTypes_->topLevelItemCount(); ++i) {
     const QTreeWidgetItem* item = tvTypes_->topLevelItem(i);
-    const QString extension = item->data(0, Qt::UserRole).toString();
-    const bool wanted = item->checkState(0) == Qt::Checked;
-    const bool registered = associations_.isRegistered(extension);
-    if (wanted && !registered) associations_.registerTypes({extension});
-    if (!wanted && registered) associations_.removeTypes({extension});
+    applyAssociation(associations_, item->data(0, Qt::UserRole).toString(), item->checkState(0) == Qt::Checked);
   }
-  applyDcb();
-  accept();
-}
-
-// A ticked box makes the association again, so that it follows the Fenix folder.
-void frmRegisterFiletypes::applyDcb() {
-  const bool registered = associations_.isRegistered(kDcb);
-  if (!chkDcb_->isChecked()) {
-    if (registered) associations_.removeTypes({kDcb});
-    return;
-  }
-  if (registered) associations_.removeTypes({kDcb});
-  const QString folder = cInifile(configFile_, QStringLiteral("Run")).read(QStringLiteral("FenixPath"), QStringLiteral(" "));
-  if (QFileInfo(fenixProgram(folder, QStringLiteral("fxi"))).isFile())
-    associations_.registerTypes({kDcb});
-  else
+  if (!applyDcbAssociation(associations_, configFile_, chkDcb_->isChecked()))
     ui_.message(QStringLiteral("Can't associate DCB files becose the Fenix path isn't configured!!"), MsgIcon::Critical,
                 MsgButtons::Ok, QStringLiteral("Corvane 2"));
+  accept();
 }
 
 void frmRegisterFiletypes::done(int result) {

@@ -28,8 +28,6 @@ class frmRegisterFiletypes : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void applyDcb();
-
   FileAssociations& associations_;
   UserInterface& ui_;
   QString configFile_;
