@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -38,4 +39,6 @@ struct AppContext {
   // Built by the start-up step "Loading conversion tables"; every map borrows
   // them, so they live as long as the program.
   std::unique_ptr<const ColourTables> colourTables;
+  // Plug-in files whose registration failed at start-up: never loaded.
+  QStringList refusedPlugins;
 };
