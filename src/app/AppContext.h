@@ -5,9 +5,12 @@
 #include <optional>
 
 #include "app/AppSettings.h"
+#include "editor/AssistWordLists.h"
 #include "editor/EditorLanguage.h"
 #include "editor/LanguageDefinition.h"
 #include "editor/frmDoc.h"
+#include "inspector/ProgramInspector.h"
+#include "inspector/SymbolStore.h"
 #include "project/ProjectModel.h"
 
 class UserInterface;
@@ -31,4 +34,14 @@ struct AppContext {
   // Untitled counters: they only grow during a run.
   quint16 sourceCounter = 0;
   quint16 mapCounter = 0;
+
+  // The program inspector: the symbols of the program being edited (they
+  // outlive projects) and the scanner over them. The main window's
+  // Workspace makes the inspector, since it answers its questions about the
+  // open documents; none without a language definition.
+  SymbolStore symbols;
+  std::unique_ptr<ProgramInspector> inspector;
+  // The completion and call-tip words every source document reads, refilled
+  // after each scan.
+  AssistWordLists wordLists;
 };

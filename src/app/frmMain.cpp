@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QStatusBar>
 
 #include "app/AppContext.h"
 #include "app/AppVersion.h"
@@ -79,6 +80,11 @@ void frmMain::setupDocumentTabs() {
   workspace_ = new Workspace(app_, *this);
   setCentralWidget(workspace_->documentArea());
   connect(workspace_, &Workspace::editMenuRequested, this, &frmMain::popUpEditMenu);
+  connect(workspace_, &Workspace::statusTextChanged, this, [this](const QString& text) {
+    statusBar()->showMessage(text);
+    // A scan holds the event loop: its text must show before it starts.
+    statusBar()->repaint();
+  });
   connect(&app_.project, &ProjectModel::projectChanged, this,
           [this](cProject* project) { EnableProjectMenus(project != nullptr); });
   connect(workspace_, &Workspace::tabMenuRequested, this,
