@@ -24,6 +24,7 @@
 #include "base/ProgramFolder.h"
 #include "base/cInifile.h"
 #include "editor/frmDoc.h"
+#include "inspector/ui/Frm_tree.h"
 #include "toolchain/ExecuteCommands.h"
 #include "toolchain/ui/OutputPanel.h"
 
@@ -117,7 +118,19 @@ void frmMain::setupDockingPanels() {
   docking_ = new DockingHost(*this);
   docking_->setUp(programfolder::settingsFile(QStringLiteral("Config.ini")), {{QStringLiteral("fOutput"), toolchain_->compilePanel()},
                              {QStringLiteral("fDebug"), toolchain_->debugPanel()},
-                             {QStringLiteral("fErrors"), toolchain_->errorsPanel()}});
+                             {QStringLiteral("fErrors"), toolchain_->errorsPanel()},
+                             {QStringLiteral("fTree"), makeInspectorPanel()}});
+}
+
+Frm_tree* frmMain::makeInspectorPanel() {
+  inspectorPanel_ = new Frm_tree;
+  connect(workspace_, &Workspace::programTreeChanged, inspectorPanel_, [this] {
+    inspectorPanel_->showTree(app_.inspector ? app_.inspector->tree() : InspectorTree());
+  });
+  // Opening the file rescans and rebuilds the tree: not inside the tree's own click.
+  connect(inspectorPanel_, &Frm_tree::declarationRequested, workspace_, &Workspace::openDeclaration,
+          Qt::QueuedConnection);
+  return inspectorPanel_;
 }
 
 void frmMain::registerCommands() {

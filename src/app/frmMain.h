@@ -8,6 +8,7 @@
 
 struct AppContext;
 class DockingHost;
+class Frm_tree;
 class IdeToolchainHost;
 class MainMenu;
 class Workspace;
@@ -35,6 +36,7 @@ class frmMain : public QMainWindow {
   Workspace& workspace() { return *workspace_; }
   DockingHost& docking() { return *docking_; }
   IdeToolchainHost& toolchain() { return *toolchain_; }
+  Frm_tree& inspectorPanel() { return *inspectorPanel_; }
 
   // Runs the command of a menu key, as a click on its item would.
   void runCommand(const QString& key);
@@ -71,12 +73,14 @@ class frmMain : public QMainWindow {
   void setupRecentLists();
   void setupToolbars();
   void setupDockingPanels();
+  Frm_tree* makeInspectorPanel();
 
   AppContext& app_;
   MainMenu* menu_ = nullptr;
   Workspace* workspace_ = nullptr;
   DockingHost* docking_ = nullptr;
   IdeToolchainHost* toolchain_ = nullptr;
+  Frm_tree* inspectorPanel_ = nullptr;
   CommandDispatcher commands_;
   SaveDialogRunner saveDialogRunner_;
 };

@@ -1,7 +1,13 @@
 #include "IdeFixture.h"
 #include <QMdiArea>
+#include <QTest>
+#include <QTreeView>
 
 #include "editor/EditorAssist.h"
+#include "inspector/ui/Frm_tree.h"
+#include "inspector/ui/InspectorIcons.h"
+#include "inspector/ui/InspectorTreeModel.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -18,7 +24,95 @@ class InspectorWiringTest : public IdeFixture {
     type(doc, text);
   }
   void moveCaretTo(frmDoc* doc, int line) { doc->Cs()->setSelectionRange({line, 0, line, 0}); }
+
+  // The panel's rows as indented "text #image" lines (-1: no image).
+  QStringList panelRows(const QModelIndex& parent = {}, int depth = 0) const {
+    const QAbstractItemModel& model = *window->inspectorPanel().model();
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+      const QModelIndex index = model.index(row, 0, parent);
+      rows << QString(depth * 2, ' ') + index.data().toString() + " #" + QString::number(imageOf(index));
+      rows << panelRows(index, depth + 1);
+    }
+    return rows;
+  }
+  static int imageOf(const QModelIndex& index) {
+    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+    for (int image = 0; image < inspectoricons::kCount; ++image)
+      if (!icon.isNull() && icon.cacheKey() == inspectoricons::icon(image).cacheKey()) return image;
+    return -1;
+  }
+  void doubleClick(const QString& text) {
+    QTreeView* view = window->inspectorPanel().tv_program();
+    const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                                       Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    view->scrollTo(found.first());
+    const QPoint at = view->visualRect(found.first()).center();
+    // A double click is a press, a release and a double-click press.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+  }
+  static int caretLine(frmDoc* doc) { return doc->Cs()->selectionRange().startLine; }
 };
+
+TEST_F(InspectorWiringTest, ThePanelShowsTheProgramWithItsImagesAndLeadsToDeclarations) {
+  writeFile("lib.inc",
+            "import \"net.dll\";\n"        // 1
+            "type point\n"                  // 2
+            "  int x;\n"                    // 3
+            "end\n"                         // 4
+            "function helper(a)\n"          // 5
+            "begin\n"                       // 6
+            "end\n");                       // 7
+  const QString mainPath = writeFile("main.prg",
+            "include \"lib.inc\";\n"       // 1
+            "const\n"                       // 2
+            "  max = 3;\n"                  // 3
+            "global\n"                      // 4
+            "  int score;\n"                // 5
+            "local\n"                       // 6
+            "  int energy;\n"               // 7
+            "end\n"                         // 8
+            "process hero(x)\n"             // 9
+            "private\n"                     // 10
+            "  int lives;\n"                // 11
+            "begin\n"                       // 12
+            "end\n");                       // 13
+  frmDoc* main = open(mainPath);
+  EXPECT_EQ(panelRows(), QStringList({"net #7", "point #2", "  x #6", "helper #5", "max #6", "score #4",
+                                      "energy #3", "hero #0", "  lives #1"}));
+  // Eight images that differ from one another.
+  QSet<QByteArray> looks;
+  for (int image = 0; image < inspectoricons::kCount; ++image) {
+    const QImage picture = inspectoricons::icon(image).pixmap(16, 16).toImage();
+    looks << QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
+  }
+  EXPECT_EQ(looks.size(), inspectoricons::kCount);
+  keepScreenshot(window->inspectorPanel().grab().toImage(), "inspector-panel-small.png");
+
+  // Variables and processes lead to their line; the file opens when it is closed.
+  doubleClick("lives");
+  EXPECT_EQ(caretLine(main), 10);
+  EXPECT_EQ(main->Cs()->highlightedLine(), 10);
+  doubleClick("hero");
+  EXPECT_EQ(caretLine(main), 8);
+  doubleClick("score");
+  EXPECT_EQ(caretLine(main), 4);
+  main->setIsDirty(false);
+  workspace().closeDocument(main);
+  open(writeFile("other.prg", "include \"main.prg\";\n"));
+  doubleClick("energy");
+  frmDoc* reopened = workspace().activeSource();
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->filename(), mainPath);
+  EXPECT_EQ(caretLine(reopened), 6);
+  // A function leads nowhere.
+  doubleClick("helper");
+  EXPECT_EQ(workspace().activeSource(), reopened);
+  EXPECT_EQ(caretLine(reopened), 6);
+}
 
 TEST_F(InspectorWiringTest, ActivatingASourceScansItsProgramAndFillsTheSharedWordLists) {
   ASSERT_TRUE(app.inspector);
