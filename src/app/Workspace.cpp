@@ -181,12 +181,19 @@ QMdiSubWindow* Workspace::show(DocumentWindow* doc) {
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowIcon(doc->windowIcon());
   window->showMaximized();
-  area_->setActiveSubWindow(window);
+  activateSubWindow(window);
   return window;
 }
 
 void Workspace::activate(DocumentWindow* doc) {
-  if (auto* window = qobject_cast<QMdiSubWindow*>(doc->parentWidget())) area_->setActiveSubWindow(window);
+  if (auto* window = qobject_cast<QMdiSubWindow*>(doc->parentWidget())) activateSubWindow(window);
+}
+
+// While another program has the focus the area makes the window current
+// without telling: the document is told here all the same (once).
+void Workspace::activateSubWindow(QMdiSubWindow* window) {
+  area_->setActiveSubWindow(window);
+  onSubWindowActivated(window);
 }
 
 frmDoc* Workspace::OpenSource(QString& path, bool ask) {

@@ -108,6 +108,7 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   void setUpDocumentArea();
   QMdiSubWindow* show(DocumentWindow* doc);
   void onSubWindowActivated(QMdiSubWindow* window);
+  void activateSubWindow(QMdiSubWindow* window);
   void recaptionSources();
   void markIfMainSource(frmDoc* doc, const QString& path);
   void AddRecent(const QString& path);

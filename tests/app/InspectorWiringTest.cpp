@@ -147,6 +147,14 @@ TEST_F(InspectorWiringTest, ActivatingASourceScansItsProgramAndFillsTheSharedWor
   EXPECT_TRUE(app.inspector->tree().nodes().isEmpty());
 }
 
+// A file opened from outside (the command line, another program) while the
+// window is not the active one is scanned too.
+TEST_F(InspectorWiringTest, ADocumentOpenedWhileTheWindowIsInactiveIsScanned) {
+  window->hide();
+  open(writeFile("main.prg", "process hero()\nbegin\nend\n"));
+  EXPECT_EQ(shownNames(), QStringList({"hero"}));
+}
+
 TEST_F(InspectorWiringTest, AnEditedDeclarationLineIsRescannedWhenTheCaretLeavesIt) {
   frmDoc* doc = open(writeFile("main.prg",
                                "global\n"
