@@ -38,6 +38,7 @@ class BenchHost : public DocumentHost {
   bool isShuttingDown() const override { return true; }
   void showEditMenu(const QPoint&) override {}
   void openDroppedFiles(const QList<QUrl>&) override {}
+  void OpenHelpPage(QString, QString, const QString&) override {}
   void sourceDocumentClosed(frmDoc*) override {}
   bool HasSymbols(const QString&) override { return true; }
   void ScanFile(const QString&) override {}

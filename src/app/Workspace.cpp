@@ -11,7 +11,10 @@
 #include "base/AtomicFile.h"
 #include "base/Paths.h"
 #include "base/UserInterface.h"
+#include "base/ProgramFolder.h"
+#include "editor/AssistLanguage.h"
 #include "editor/CodeEditor.h"
+#include "editor/EditorAssist.h"
 #include "editor/FileChangeWatcher.h"
 #include "editor/frmDoc.h"
 #include "info/frmWebBrowser.h"
@@ -197,6 +200,7 @@ frmDoc* Workspace::OpenSource(QString& path, bool ask) {
   } else {
     const std::optional<EditorLanguage> fenix = app_.languages.find(QStringLiteral("Fenix"));
     doc = new frmDoc(*this, fenix ? &*fenix : nullptr);
+    doc->assist().setLanguage(&assistLanguage());
     ++app_.sourceCounter;
     if (path.isEmpty()) {
       doc->setCaptionText(QStringLiteral("Source ") + QString::number(app_.sourceCounter));
@@ -274,6 +278,14 @@ void Workspace::OpenHelpPage(QString page, QString caption, const QString& fallb
   browser->MakeCaption();
   browser->setURL(page);
   show(browser);
+}
+
+const AssistLanguage& Workspace::assistLanguage() {
+  if (!assistLanguage_)
+    assistLanguage_ = std::make_shared<const AssistLanguage>(
+        app_.language ? app_.language->symbols : QStringList(),
+        FunctionPrototypes::load(programfolder::resource(QStringLiteral("Help/functions.lan"))));
+  return *assistLanguage_;
 }
 
 void Workspace::ShowError(const QString& text, const QString& detail) {

@@ -9,6 +9,8 @@
 #include "editor/DocumentHost.h"
 #include "editor/OpenDocumentTexts.h"
 
+class AssistLanguage;
+
 struct AppContext;
 class DocumentWindow;
 class QMdiArea;
@@ -47,7 +49,7 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   void OpenByExtension(const QString& path);
   // Opens local files by their kind, in the given order; other URLs are ignored.
   void openDroppedFiles(const QList<QUrl>& files) override;
-  void OpenHelpPage(QString page, QString caption, const QString& fallback);
+  void OpenHelpPage(QString page, QString caption, const QString& fallback) override;
   void ShowError(const QString& text, const QString& detail);
 
   QList<DocumentWindow*> documents() const;  // in window order
@@ -100,10 +102,13 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   // Follows the files of the open source documents for outside changes.
   void watchOpenFiles(const frmDoc* closing = nullptr);
   void onWatchedFileChanged(const QString& file, bool contentEvent);
+  // What completion and call tips know of Fenix, built at the first document.
+  const AssistLanguage& assistLanguage();
 
   AppContext& app_;
   QMdiArea* area_;
   bool shuttingDown_ = false;
   QPointer<DocumentWindow> lastActive_;
   FileChangeWatcher* watcher_;
+  std::shared_ptr<const AssistLanguage> assistLanguage_;
 };

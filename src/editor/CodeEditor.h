@@ -158,6 +158,14 @@ class CodeEditor : public QsciScintilla {
   void cancelCallTipText();
   bool isCallTipShown() const;
   long caretPosition() const;
+  // The caret's line and column, as a range that starts and ends there.
+  SelectionRange caretRange() const;
+  // Lines from `fromLine` to the caret's line, without their line breaks, the
+  // last one up to the caret; characters of strings and comments are replaced
+  // by callcontext::kMaskedChar.
+  QStringList codeLinesBeforeCaret(int fromLine) const;
+  // Selects the word at the caret (to be replaced by a completion).
+  void selectCurrentWord();
 
  signals:
   // Local files were dropped on the editor.
