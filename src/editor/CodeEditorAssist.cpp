@@ -84,6 +84,12 @@ void CodeEditor::noticeCallTipCancelled() {
 
 // --- What the assistance reads ---
 
+namespace {
+
+constexpr long kLongestCallContext = 64 * 1024;
+
+}  // namespace
+
 SelectionRange CodeEditor::caretRange() const {
   const long caret = caretPosition();
   const int line = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret)));
@@ -93,8 +99,11 @@ SelectionRange CodeEditor::caretRange() const {
 
 QStringList CodeEditor::codeLinesBeforeCaret(int fromLine) const {
   const long caret = caretPosition();
-  const long from = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(qMax(fromLine, 0)));
-  if (from < 0 || from > caret) return {};
+  // On a line of megabytes only the last stretch before the caret is read:
+  // no call's argument list runs that long.
+  const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(qMax(fromLine, 0)));
+  if (lineStart < 0 || lineStart > caret) return {};
+  const long from = qMax(lineStart, caret - kLongestCallContext);
   // Colouring runs lazily on paint; the styles up to the caret must be known.
   const long styled = SendScintilla(SCI_GETENDSTYLED);
   if (styled < caret) SendScintilla(SCI_COLOURISE, static_cast<unsigned long>(styled), caret);

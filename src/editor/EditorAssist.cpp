@@ -140,6 +140,9 @@ void EditorAssist::ShowCallTip(const QString& word) {
 void EditorAssist::openCallTip() {
   closeCallTip();
   if (tipTexts_.isEmpty()) return;
+  // A move to another line not yet reported (keys typed faster than the
+  // editor paints) would otherwise close the new tip when it is.
+  editor_.reportSelection();
   auto tip = std::make_unique<CallTip>();
   tip->setPrototypeCount(static_cast<int>(tipTexts_.size()));
   tip->setArgument(0);

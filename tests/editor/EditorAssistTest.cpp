@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 #include "base/AtomicFile.h"
@@ -77,9 +77,13 @@ struct AssistedWindow {
   }
   CodeEditor& editor() { return *doc.Cs(); }
   EditorAssist& assist() { return doc.assist(); }
-  // Typed key by key, so every key goes through the assistance.
+  // Typed key by key, so every key goes through the assistance; "\n" is Enter.
   void type(const QString& text) {
-    QTest::keyClicks(&editor(), text);
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (i > 0) QTest::keyClick(&editor(), Qt::Key_Return);
+      QTest::keyClicks(&editor(), lines[i]);
+    }
     QCoreApplication::processEvents();
   }
   void press(Qt::Key key) {
@@ -236,6 +240,12 @@ TEST_F(EditorAssistTest, TheTipClosesWhenTheCaretLeavesTheCall) {
   EXPECT_EQ(window.highlighted(), "int x");
   window.press(Qt::Key_Return);  // another line
   EXPECT_FALSE(window.assist().isCallTipActive());
+
+  // Typed faster than the editor paints: the move to the new line is no
+  // reason to close the tip opened on it.
+  window.editor().loadText(QString());
+  window.type("x;\nwrite(");
+  EXPECT_TRUE(window.assist().isCallTipActive());
 }
 
 TEST_F(EditorAssistTest, NoWordListsYetMeansNoListAndNoTip) {
@@ -280,16 +290,24 @@ TEST_F(EditorAssistTest, RefilledWordListsAreSeenAtTheNextKey) {
   EXPECT_FALSE(window.assist().isCallTipActive());
 }
 
-// For a look at the list and the tip in the editor's colours: the popups are
-// separate windows, drawn here over the editor where they stand.
-TEST_F(EditorAssistTest, ListAndTipScreenshot) {
+// For a look at the list and the tip in the editor's colours. The popups are
+// windows of their own: the picture is taken from the screen, so run this
+// on a display (QT_QPA_PLATFORM=xcb under Xvfb).
+TEST_F(EditorAssistTest, ListAndTipScreenshots) {
   if (qEnvironmentVariableIsEmpty("CORVANE_SCREENSHOT_DIR")) GTEST_SKIP() << "only taken on request";
-  window.type("PROCESS main()\nBEGIN\n    load_fpg(\"a.fpg\", 0);\n    x = writ");
-  QImage image = window.doc.grab().toImage();
-  QPainter painter(&image);
-  for (QWidget* popup : QApplication::topLevelWidgets())
-    if (popup != &window.doc && popup->isVisible())
-      painter.drawPixmap(window.doc.mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
-  painter.end();
-  keepScreenshot(image, "assist-list.png");
+  auto shoot = [this](const QString& name) {
+    QCoreApplication::processEvents();
+    QTest::qWait(200);
+    const QPoint at = window.doc.mapToGlobal(QPoint(0, 0));
+    keepScreenshot(window.doc.screen()->grabWindow(0, at.x(), at.y(), window.doc.width(), window.doc.height()).toImage(),
+                   name);
+  };
+  window.type("PROCESS main()\nBEGIN\n    load_fpg(\"a.fpg\");\n    write(0, 10, \"a, b");
+  shoot("assist-tip.png");
+  window.type("\", shoo");
+  shoot("assist-list.png");
+  window.press(Qt::Key_Escape);
+  window.type(");\n    load_fpg(");
+  window.press(Qt::Key_Down);
+  shoot("assist-prototypes.png");
 }
