@@ -7,15 +7,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <chrono>
 #include <memory>
 
 #include "SilentUserInterface.h"
+#include "support/QuietDocumentHost.h"
 #include "editor/AssistLanguage.h"
 #include "editor/CodeEditor.h"
 #include "editor/DocumentHost.h"
 #include "editor/EditorAssist.h"
 #include "editor/LanguageDefinition.h"
+#include "editor/WordListIndex.h"
 #include "editor/frmDoc.h"
 #include "base/AtomicFile.h"
 #include "base/Cp1252.h"
@@ -25,18 +28,9 @@ namespace {
 
 constexpr int kFunctionNames = 20000;
 
-class BenchHost : public DocumentHost {
+class BenchHost : public QuietDocumentHost {
  public:
-  UserInterface& ui() override { return ui_; }
-  bool isMainSource(const frmDoc*) const override { return false; }
-  bool isShuttingDown() const override { return true; }
-  void showEditMenu(const QPoint&) override {}
-  void openDroppedFiles(const QList<QUrl>&) override {}
-  void OpenHelpPage(QString, QString, const QString&) override {}
-  void sourceDocumentClosed(frmDoc*) override {}
-  bool HasSymbols(const QString&) override { return true; }
-  void ScanFile(const QString&) override {}
-  bool IsInDeclarationSection(int) override { return false; }
+  BenchHost() : QuietDocumentHost(ui_) {}
 
  private:
   SilentUserInterface ui_;
@@ -82,19 +76,21 @@ struct Fixture {
     QCoreApplication::processEvents();
   }
 
-  // The caret at the end of a line typed key by key: inside write( with its
-  // tip open, after the start of a name.
+  // A new line 100 holding `line`: "(" typed as a key opens the tip of the
+  // call, the rest is put in as text, and the caret stands at its end.
   void typeLine(const QString& line) {
     CodeEditor& editor = *doc->Cs();
-    editor.setCursorPosition(100, 0);
-    editor.insertAt(QStringLiteral("\n"), 100, 0);
-    editor.setCursorPosition(100, 0);
-    for (const QChar c : line) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(&editor, &press);
-    }
-    QCoreApplication::processEvents();
     doc->assist().closeCompletionList();
+    doc->assist().closeCallTip();
+    editor.insertAt(QStringLiteral("\n"), 100, 0);
+    const qsizetype open = line.indexOf(u'(');
+    editor.insertAt(line.left(open), 100, 0);
+    editor.setCursorPosition(100, static_cast<int>(open));
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("("));
+    QApplication::sendEvent(&editor, &press);
+    editor.insertAt(line.mid(open + 1), 100, static_cast<int>(open + 1));
+    editor.setCursorPosition(100, static_cast<int>(line.size()));
+    QCoreApplication::processEvents();
   }
 
   BenchHost host;
@@ -120,9 +116,11 @@ double seconds(Clock::time_point from) { return std::chrono::duration<double>(Cl
 void assistWork(benchmark::State& state, const QString& line, char typed, bool listOpen) {
   Fixture& f = fixture();
   f.typeLine(line);
-  if (listOpen) f.doc->assist().openCompletionList();
   CodeEditor& editor = *f.doc->Cs();
   if (!f.doc->assist().isCallTipActive()) state.SkipWithError("no call tip open");
+  // The editor shows one popup at a time: an open list hides the tip.
+  if (listOpen) f.doc->assist().openCompletionList();
+  if (f.doc->assist().isCompletionListActive() != listOpen) state.SkipWithError("the list did not open");
   for (auto _ : state) {
     const auto start = Clock::now();
     emit editor.keyPressed(typed);
@@ -153,12 +151,25 @@ void scintillaInsert(benchmark::State& state, const QString& line) {
 // Opening the list: filled with every name once per opening.
 void openList(benchmark::State& state) {
   Fixture& f = fixture();
-  f.typeLine(QStringLiteral("    x = ene"));
+  f.typeLine(QStringLiteral("    write(ene"));
   for (auto _ : state) {
     const auto start = Clock::now();
     f.doc->assist().openCompletionList();
     state.SetIterationTime(seconds(start));
     f.doc->assist().closeCompletionList();
+  }
+}
+
+// The first key after a scan refilled the lists builds the index once.
+void rebuildIndex(benchmark::State& state) {
+  const QStringList names = fixture().words.functionNames;
+  for (auto _ : state) {
+    QStringList refilled = names;
+    refilled.detach();
+    WordListIndex index;
+    const auto start = Clock::now();
+    index.follow(refilled);
+    state.SetIterationTime(seconds(start));
   }
 }
 
@@ -177,6 +188,7 @@ int main(int argc, char** argv) {
   add("assist_key/list_open_names_match", [](benchmark::State& s) { assistWork(s, kMatch, 'e', true); });
   add("scintilla_insert_and_restyle_line", [](benchmark::State& s) { scintillaInsert(s, kNoMatch); });
   add("open_completion_list_20000", [](benchmark::State& s) { openList(s); });
+  add("word_index_rebuild_20000", [](benchmark::State& s) { rebuildIndex(s); });
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -8,7 +8,6 @@ class CompletionList {
  public:
   void clear();
   void addItem(const QString& text) { items_.append(text); }
-  void addItems(const QStringList& texts) { items_.append(texts); }
   int count() const { return static_cast<int>(items_.size()); }
   QString itemText(int index) const { return items_.value(index); }
   const QStringList& items() const { return items_; }

@@ -74,14 +74,20 @@ bool EditorAssist::offersCompletion(const QString& text) {
 
 // --- Completion list ---
 
+// The editor's list shows the entries that begin with the word at opening:
+// the only ones its search can select as the word grows. Handing it all the
+// tens of thousands of names would make it take most of a second to open.
 void EditorAssist::openCompletionList() {
   if (!words_) return;
+  const QString word = editor_.currentWord();
   auto list = std::make_unique<CompletionList>();
-  list->addItems(words_->functionNames.mid(1));
-  list->addItems(words_->userWords.mid(1));
-  const int found = list->findString(editor_.currentWord());
+  for (const QStringList* names : {&words_->functionNames, &words_->userWords})
+    for (qsizetype i = 1; i < names->size(); ++i)
+      if (names->at(i).startsWith(word, Qt::CaseInsensitive)) list->addItem(names->at(i));
+  const int found = list->findString(word);
   if (found < 0) return;
   list->setSelectedItem(found);
+  closeCallTip();  // the editor shows one popup at a time; choosing brings the tip back
   activeCodeList_ = std::move(list);
   editor_.showCompletionEntries(activeCodeList_->items(), activeCodeList_->selectedText());
 }
@@ -100,6 +106,10 @@ void EditorAssist::onCompletionChosen(const QString& entry) {
   if (!editor_.hasSelectedText()) editor_.selectCurrentWord();
   editor_.replaceSelection(entry);
   editor_.ensureCursorVisible();
+  // The editor shows one popup at a time: the list hid the tip of the call
+  // the word was typed in; it comes back now.
+  const QString call = EnclosingCallName();
+  if (!call.isEmpty()) ShowCallTip(call);
 }
 
 // --- Call tip ---

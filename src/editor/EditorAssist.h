@@ -38,9 +38,8 @@ class EditorAssist : public QObject {
   const QStringList& tipTexts() const { return tipTexts_; }
 
   // --- Completion list: at most one per document ---
-  // Fills the list with every function name and user word and shows it at
-  // the first entry that begins with the current word; none begins with it,
-  // no list.
+  // Fills the list with the function names and user words that begin with
+  // the current word and shows it at the first; none begins with it, no list.
   void openCompletionList();
   void closeCompletionList();
   bool isCompletionListActive() const;

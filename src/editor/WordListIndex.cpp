@@ -22,7 +22,7 @@ void WordListIndex::rebuild() {
   entriesByPiece_.clear();
   lower_.reserve(list_.size());
   for (int i = 0; i < list_.size(); ++i) {
-    const QString lower = list_[i].toLower();
+    const QString lower = list_.at(i).toLower();
     lower_ << lower;
     if (i == 0) continue;
     if (!firstByLower_.contains(lower)) firstByLower_.insert(lower, i);

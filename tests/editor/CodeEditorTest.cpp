@@ -18,6 +18,7 @@
 #include "editor/SourceSamples.h"
 #include "editor/TextDocument.h"
 #include "editor/frmDoc.h"
+#include "support/QuietDocumentHost.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/Screenshot.h"
 
@@ -33,19 +34,9 @@ const char* const kProgram =
     "    ender = score;\n"     // 6
     "END\n";                   // 7
 
-// A source document window with nobody around it.
-struct QuietHost : DocumentHost {
+struct QuietHost : QuietDocumentHost {
+  QuietHost() : QuietDocumentHost(script) {}
   ScriptedUserInterface script;
-  UserInterface& ui() override { return script; }
-  bool isMainSource(const frmDoc*) const override { return false; }
-  bool isShuttingDown() const override { return true; }
-  void showEditMenu(const QPoint&) override {}
-  void openDroppedFiles(const QList<QUrl>&) override {}
-  void OpenHelpPage(QString, QString, const QString&) override {}
-  void sourceDocumentClosed(frmDoc*) override {}
-  bool HasSymbols(const QString&) override { return true; }
-  void ScanFile(const QString&) override {}
-  bool IsInDeclarationSection(int) override { return false; }
 };
 
 struct SourceWindow {

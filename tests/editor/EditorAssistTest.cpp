@@ -13,6 +13,7 @@
 #include "editor/LanguageDefinition.h"
 #include "editor/frmDoc.h"
 #include "inspector/ProgramTree.h"
+#include "support/QuietDocumentHost.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/Screenshot.h"
 
@@ -52,18 +53,9 @@ AssistWordLists programWords() {
   return words;
 }
 
-struct QuietHost : DocumentHost {
+struct QuietHost : QuietDocumentHost {
+  QuietHost() : QuietDocumentHost(script) {}
   ScriptedUserInterface script;
-  UserInterface& ui() override { return script; }
-  bool isMainSource(const frmDoc*) const override { return false; }
-  bool isShuttingDown() const override { return true; }
-  void showEditMenu(const QPoint&) override {}
-  void openDroppedFiles(const QList<QUrl>&) override {}
-  void OpenHelpPage(QString, QString, const QString&) override {}
-  void sourceDocumentClosed(frmDoc*) override {}
-  bool HasSymbols(const QString&) override { return true; }
-  void ScanFile(const QString&) override {}
-  bool IsInDeclarationSection(int) override { return false; }
 };
 
 // A shown source window with the assistance wired as the IDE wires it.
@@ -149,6 +141,14 @@ TEST_F(EditorAssistTest, ChosenEntryReplacesTheWord) {
   EXPECT_EQ(window.editor().caretRange(), (SelectionRange{0, 9, 0, 9}));
   EXPECT_FALSE(window.assist().isCompletionListActive());
   EXPECT_EQ(window.assist().activeCodeList(), nullptr);
+
+  // Chosen inside a call: the tip the list hid comes back.
+  window.editor().loadText(QString());
+  window.type("write(0, shoo");
+  EXPECT_FALSE(window.assist().isCallTipActive());  // one popup at a time
+  window.press(Qt::Key_Return);
+  EXPECT_EQ(window.editor().lineText(0), "write(0, shooter");
+  EXPECT_EQ(window.highlighted(), "int x");
 
   // Escape leaves the text as typed; Backspace below three letters closes the list.
   window.editor().loadText(QString());
