@@ -11,7 +11,9 @@
 #include "app/MainImageList.h"
 #include "base/AtomicFile.h"
 #include "base/Paths.h"
+#include "base/ProgramFolder.h"
 #include "base/UserInterface.h"
+#include "editor/AssistLanguage.h"
 #include "editor/CodeEditor.h"
 #include "editor/EditorAssist.h"
 #include "editor/FileChangeWatcher.h"
@@ -218,6 +220,7 @@ frmDoc* Workspace::OpenSource(QString& path, bool ask) {
     const std::optional<EditorLanguage> fenix = app_.languages.find(QStringLiteral("Fenix"));
     doc = new frmDoc(*this, fenix ? &*fenix : nullptr);
     doc->assist().setWordLists(&app_.wordLists);
+    doc->assist().setLanguage(&assistLanguage());
     ++app_.sourceCounter;
     if (path.isEmpty()) {
       doc->setCaptionText(QStringLiteral("Source ") + QString::number(app_.sourceCounter));
@@ -295,6 +298,14 @@ void Workspace::OpenHelpPage(QString page, QString caption, const QString& fallb
   browser->MakeCaption();
   browser->setURL(page);
   show(browser);
+}
+
+const AssistLanguage& Workspace::assistLanguage() {
+  if (!assistLanguage_)
+    assistLanguage_ = std::make_shared<const AssistLanguage>(
+        app_.language ? app_.language->symbols : QStringList(),
+        FunctionPrototypes::load(programfolder::resource(QStringLiteral("Help/functions.lan"))));
+  return *assistLanguage_;
 }
 
 void Workspace::ShowError(const QString& text, const QString& detail) {

@@ -9,6 +9,8 @@
 #include "editor/DocumentHost.h"
 #include "inspector/ScannerHost.h"
 
+class AssistLanguage;
+
 struct AppContext;
 class DocumentWindow;
 class QMdiArea;
@@ -52,7 +54,7 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   void OpenByExtension(const QString& path);
   // Opens local files by their kind, in the given order; other URLs are ignored.
   void openDroppedFiles(const QList<QUrl>& files) override;
-  void OpenHelpPage(QString page, QString caption, const QString& fallback);
+  void OpenHelpPage(QString page, QString caption, const QString& fallback) override;
   void ShowError(const QString& text, const QString& detail);
 
   QList<DocumentWindow*> documents() const;  // in window order
@@ -121,6 +123,8 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   void onWatchedFileChanged(const QString& file, bool contentEvent);
   void setUpInspector();
   void clearInspectorTree();
+  // What completion and call tips know of Fenix, built at the first document.
+  const AssistLanguage& assistLanguage();
 
   AppContext& app_;
   QMdiArea* area_;
@@ -129,4 +133,5 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   FileChangeWatcher* watcher_;
   std::unique_ptr<IdeProjectSideFiles> sideFiles_;
   bool scanning_ = false;
+  std::shared_ptr<const AssistLanguage> assistLanguage_;
 };
