@@ -86,7 +86,6 @@ inline constexpr const char* waitingForFeature[] = {
     mnuEditPreferences,    // the preferences dialog
     mnuProjectAddFile,     // the project browser
     mnuProjectProperties,  // the project properties dialog
-    mnuProjectDevList,     // the developer list of the tracker
     mnuHelpAbout,          // the about box
 };
 

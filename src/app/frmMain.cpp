@@ -12,6 +12,7 @@
 #include "app/AppVersion.h"
 #include "app/CommandKeys.h"
 #include "app/DockingHost.h"
+#include "tracker/ui/frmTodoList.h"
 #include "app/DocumentCommands.h"
 #include "app/DocumentTabMenu.h"
 #include "app/IdeToolchainHost.h"
@@ -109,9 +110,11 @@ void frmMain::setupToolbars() {}
 
 void frmMain::setupDockingPanels() {
   docking_ = new DockingHost(*this);
+  todoList_ = new frmTodoList(app_.project, app_.ui);
   docking_->setUp(programfolder::settingsFile(QStringLiteral("Config.ini")), {{QStringLiteral("fOutput"), toolchain_->compilePanel()},
                              {QStringLiteral("fDebug"), toolchain_->debugPanel()},
-                             {QStringLiteral("fErrors"), toolchain_->errorsPanel()}});
+                             {QStringLiteral("fErrors"), toolchain_->errorsPanel()},
+                             {QStringLiteral("fTodoList"), todoList_}});
 }
 
 void frmMain::registerCommands() {
@@ -119,6 +122,9 @@ void frmMain::registerCommands() {
   registerDocumentCommands(*this, *workspace_, app_);
   commands_.add(QString::fromLatin1(cmd::mnuExecuteCompile), [this] { mnuExecuteCompile(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuExecuteRun), [this] { mnuExecuteRun(*toolchain_, toolchain_->driver()); });
+  commands_.add(QString::fromLatin1(cmd::mnuProjectDevList), [this] {
+    if (todoList_) todoList_->openDeveloperList();
+  });
   commands_.add(QString::fromLatin1(cmd::mnuExecuteRunThis), [this] { mnuExecuteRunThis(*toolchain_, toolchain_->driver()); });
 }
 

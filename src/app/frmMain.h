@@ -8,6 +8,7 @@
 
 struct AppContext;
 class DockingHost;
+class frmTodoList;
 class IdeToolchainHost;
 class MainMenu;
 class Workspace;
@@ -76,6 +77,7 @@ class frmMain : public QMainWindow {
   MainMenu* menu_ = nullptr;
   Workspace* workspace_ = nullptr;
   DockingHost* docking_ = nullptr;
+  frmTodoList* todoList_ = nullptr;
   IdeToolchainHost* toolchain_ = nullptr;
   CommandDispatcher commands_;
   SaveDialogRunner saveDialogRunner_;
