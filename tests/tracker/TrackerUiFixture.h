@@ -7,6 +7,7 @@
 #include "project/ProjectModel.h"
 #include "support/ScriptedUserInterface.h"
 #include "tracker/OleDate.h"
+#include "tracker/ui/TrackerItemModel.h"
 #include "tracker/ui/frmTodoList.h"
 
 // An open project with a panel over it, whose dialogs run a script.

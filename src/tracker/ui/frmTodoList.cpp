@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -113,8 +114,11 @@ void frmTodoList::buildTable() {
   table_->setColumnHidden(kDescription - 1, true);
 
   connect(header, &QHeaderView::sectionClicked, this, &frmTodoList::onHeaderClicked);
+  // Descriptions wrap in the new widths once the user has finished a drag step.
+  heightsTimer_.setSingleShot(true);
+  connect(&heightsTimer_, &QTimer::timeout, this, [this] { applyRowHeights(); });
   connect(header, &QHeaderView::sectionResized, this, [this] {
-    if (const cTracker* tracker = AT(); tracker && tracker->ShowDescription()) applyRowHeights();
+    if (const cTracker* tracker = AT(); tracker && tracker->ShowDescription() && !refilling_) heightsTimer_.start(0);
   });
   connect(table_, &QTableView::doubleClicked, this,
           [this](const QModelIndex& index) { onCellActivated(index.row(), index.column() + 1); });
@@ -238,6 +242,7 @@ void frmTodoList::selectRow(int row) {
 
 void frmTodoList::showTracker(cTracker& tracker) {
   table_->setUpdatesEnabled(false);
+  refilling_ = true;
   const bool same = tracker.Name() == shownName_;
   const int scroll = same ? table_->verticalScrollBar()->value() : 0;
   const int selectedRowNow = selectedRow();
@@ -250,6 +255,7 @@ void frmTodoList::showTracker(cTracker& tracker) {
   updateHeaderIcons(tracker);
   if (selectedId >= 0) selectRow(model_->rowOfId(selectedId));
   table_->verticalScrollBar()->setValue(scroll);
+  refilling_ = false;
   table_->setUpdatesEnabled(true);
 }
 

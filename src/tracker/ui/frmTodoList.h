@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -99,6 +100,8 @@ class frmTodoList : public QWidget {
   QString shownName_;       // name of the tracker the table shows
   int32_t aiId_ = -1;       // ID of the item handed to the item editor
   int expandedRow_ = -1;    // the row auto-expand made tall
+  bool refilling_ = false;
+  QTimer heightsTimer_;
   bool showTabs_ = true;
   bool showHidden_ = false;
   bool noTrackers_ = false;
