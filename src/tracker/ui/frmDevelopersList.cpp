@@ -1,6 +1,7 @@
 #include "tracker/ui/frmDevelopersList.h"
 
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaProperty>
@@ -94,8 +95,11 @@ frmDevelopersList::frmDevelopersList(cProject& project, UserInterface& ui, QWidg
     }
   connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { onCurrentRowChanged(row); });
 
+  auto* buttonRow = new QHBoxLayout;
+  auto* makeDefaultButton = new QPushButton(QStringLiteral("Make default developer"));
   auto* buttons = new QDialogButtonBox;
-  QPushButton* makeDefaultButton = buttons->addButton(QStringLiteral("Make default developer"), QDialogButtonBox::ActionRole);
+  buttonRow->addWidget(makeDefaultButton);
+  buttonRow->addWidget(buttons, 1);
   QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
   buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
   QPushButton* applyButton = buttons->addButton(QStringLiteral("&Apply"), QDialogButtonBox::ApplyRole);
@@ -109,7 +113,7 @@ frmDevelopersList::frmDevelopersList(cProject& project, UserInterface& ui, QWidg
     accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
+  layout->addLayout(buttonRow);
   // The table must not take the first focus: with no developers that would
   // make the add row current and add one before the user asked.
   ok->setFocus();

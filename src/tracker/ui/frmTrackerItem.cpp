@@ -138,13 +138,19 @@ QWidget* frmTrackerItem::buildGeneralPage() {
 
   form->addRow(QStringLiteral("&Summary:"), summary_);
   form->addRow(QStringLiteral("&Detailed Description::"), description_);
-  form->addRow(QStringLiteral("&Category:"), withIcon(category_, categoryIcon));
+  // Rows holding a layout need their label made by hand for the mnemonic.
+  auto labelFor = [](const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+  };
+  form->addRow(labelFor(QStringLiteral("&Category:"), category_), withIcon(category_, categoryIcon));
   form->addRow(QStringLiteral("&Module:"), module_);
   form->addRow(QStringLiteral("&Priority:"), priority_);
-  form->addRow(QStringLiteral("&Assigned To:"), withIcon(assignedTo_, assignedIcon));
+  form->addRow(labelFor(QStringLiteral("&Assigned To:"), assignedTo_), withIcon(assignedTo_, assignedIcon));
   form->addRow(QStringLiteral("Status:"), status);
   form->addRow(QStringLiteral("Submitted by:"), withIcon(submittedBy_, submittedIcon));
-  form->addRow(QStringLiteral("Com&pleted:"), progress);
+  form->addRow(labelFor(QStringLiteral("Com&pleted:"), completed_), progress);
   form->addRow(QString(), closed_);
   const char* dateLabels[] = {"Created:", "Modified:", "Closed:"};
   for (int i = 0; i < 3; ++i) {

@@ -102,7 +102,10 @@ frmTrackerManager::frmTrackerManager(cProject& project, const QString& activeNam
 
 QWidget* frmTrackerManager::buildGeneralPage() {
   auto* page = new QWidget;
-  auto* form = new QFormLayout(page);
+  auto* column = new QVBoxLayout(page);
+  auto* form = new QFormLayout;
+  column->addLayout(form);
+  column->addStretch();
   name_ = new QLineEdit;
   description_ = new QLineEdit;
   icons_ = new TrackerIconStrip;
