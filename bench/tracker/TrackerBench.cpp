@@ -77,7 +77,7 @@ void BM_PanelFillAndSort(benchmark::State& state) {
     settle(panel);
     emit header->sectionClicked(trackertable::kCreated - 1);
     settle(panel);
-    benchmark::DoNotOptimize(panel.model().rowCount());
+    if (panel.model().rowCount() != kItems) state.SkipWithError("the panel does not show every item");
   }
 }
 
@@ -131,7 +131,7 @@ void BM_BareTableFillAndSort(benchmark::State& state) {
     settle(view);
     model.sortBy(trackertable::kCreated - 1);
     settle(view);
-    benchmark::DoNotOptimize(model.rowCount());
+    if (model.rowCount() != kItems) state.SkipWithError("the view does not show every row");
   }
 }
 

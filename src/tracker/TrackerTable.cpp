@@ -1,6 +1,8 @@
 #include "tracker/TrackerTable.h"
 
+#include <QHash>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "tracker/OleDate.h"
@@ -28,19 +30,53 @@ constexpr std::array<Column, kColumnCount> kColumns{{
 }};
 
 QString statusText(const cTrackerItem& item) {
-  QStringList marks;
-  if (item.Locked()) marks << QStringLiteral("locked");
-  if (item.Hidden()) marks << QStringLiteral("hidden");
-  return marks.join(QLatin1Char(' '));
+  if (item.Locked()) return item.Hidden() ? QStringLiteral("locked hidden") : QStringLiteral("locked");
+  return item.Hidden() ? QStringLiteral("hidden") : QString();
+}
+
+// The texts of 0..100, made once: every row needs two of them.
+const QString& smallNumberText(int value, bool percent) {
+  static const auto texts = [] {
+    std::array<std::array<QString, 101>, 2> made;
+    for (int i = 0; i <= 100; ++i) {
+      made[0][static_cast<std::size_t>(i)] = QString::number(i);
+      made[1][static_cast<std::size_t>(i)] = QString::number(i) + QLatin1Char('%');
+    }
+    return made;
+  }();
+  return texts[percent ? 1 : 0][static_cast<std::size_t>(value)];
+}
+
+QString numberText(int32_t value, bool percent) {
+  if (value >= 0 && value <= 100) return smallNumberText(value, percent);
+  return percent ? QString::number(value) + QLatin1Char('%') : QString::number(value);
 }
 
 // Whole calendar days from the creation date to today; the time of day
-// does not count.
+// does not count. The day of an OLE date is its integer part, before the
+// epoch too.
 qint64 ageInDays(double created, const QDate& today) {
-  const QDateTime date = oledate::toDateTime(created);
-  if (!date.isValid()) return 0;
-  return date.date().daysTo(today);
+  if (!std::isfinite(created) || std::fabs(created) > 1e7) return 0;
+  return static_cast<qint64>(oledate::fromDate(today)) - static_cast<qint64>(std::trunc(created));
 }
+
+// Formatting a date through the locale is the slowest part of a row, and
+// trackers repeat dates a lot (every zero date, items made the same day).
+class DateTexts {
+ public:
+  explicit DateTexts(const QLocale& locale) : locale_(locale) {}
+  const QString& of(double oleDate) {
+    auto it = texts_.constFind(oleDate);
+    if (it == texts_.constEnd()) it = texts_.insert(oleDate, shortDate(oleDate, locale_));
+    return *it;
+  }
+
+ private:
+  const QLocale& locale_;
+  QHash<double, QString> texts_;
+};
+
+Row makeRow(const cTracker& tracker, const cTrackerItem& item, const QDate& today, DateTexts& dates);
 
 // A number that orders rows of a non-text column ascending.
 double sortKey(const Row& row, int columnNumber) {
@@ -80,6 +116,13 @@ QString shortDate(double oleDate, const QLocale& locale) {
 }
 
 Row rowOf(const cTracker& tracker, const cTrackerItem& item, const QDate& today, const QLocale& locale) {
+  DateTexts dates(locale);
+  return makeRow(tracker, item, today, dates);
+}
+
+namespace {
+
+Row makeRow(const cTracker& tracker, const cTrackerItem& item, const QDate& today, DateTexts& dates) {
   Row row;
   row.item = &item;
   row.id = item.ID();
@@ -93,11 +136,11 @@ Row rowOf(const cTracker& tracker, const cTrackerItem& item, const QDate& today,
   row.texts[kCategory - 1] = item.Category();
   row.texts[kModule - 1] = item.Module();
   row.texts[kAssignedTo - 1] = item.AssignedTo();
-  row.texts[kProgress - 1] = QString::number(item.Completed()) + QLatin1Char('%');
-  row.texts[kPriority - 1] = QString::number(item.Priority());
-  row.texts[kCreated - 1] = shortDate(item.DateCreated(), locale);
-  row.texts[kModified - 1] = shortDate(item.DateModified(), locale);
-  row.texts[kClosed - 1] = item.Closed() ? shortDate(item.DateClosing(), locale) : QStringLiteral("not closed");
+  row.texts[kProgress - 1] = numberText(static_cast<int32_t>(item.Completed()), true);
+  row.texts[kPriority - 1] = numberText(item.Priority(), false);
+  row.texts[kCreated - 1] = dates.of(item.DateCreated());
+  row.texts[kModified - 1] = dates.of(item.DateModified());
+  row.texts[kClosed - 1] = item.Closed() ? dates.of(item.DateClosing()) : QStringLiteral("not closed");
   row.texts[kSubmittedBy - 1] = item.SubmittedBy();
   row.texts[kDescription - 1] = item.DetailedDesc();
   if (tracker.ColorItemsByPriority()) {
@@ -108,33 +151,50 @@ Row rowOf(const cTracker& tracker, const cTrackerItem& item, const QDate& today,
   return row;
 }
 
-void sortRows(std::vector<Row>& rows, int columnNumber, int sortOrder) {
-  if (columnNumber < 1 || columnNumber > kColumnCount) return;
+}  // namespace
+
+std::vector<std::size_t> sortedOrder(const std::vector<Row>& rows, int columnNumber, int sortOrder) {
+  std::vector<std::size_t> order(rows.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  if (columnNumber < 1 || columnNumber > kColumnCount) return order;
   const bool ascending = sortOrder == 1;
   if (column(columnNumber).sortKind == SortKind::Text) {
-    const int index = columnNumber - 1;
-    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
-      const int order = a.texts[index].compare(b.texts[index], Qt::CaseInsensitive);
-      return ascending ? order < 0 : order > 0;
+    // Folding each text once is cheaper than folding both sides of every comparison.
+    const std::size_t index = static_cast<std::size_t>(columnNumber - 1);
+    std::vector<QString> folded(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) folded[i] = rows[i].texts[index].toCaseFolded();
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return ascending ? folded[a] < folded[b] : folded[b] < folded[a];
     });
-    return;
+  } else {
+    std::vector<double> keys(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) keys[i] = sortKey(rows[i], columnNumber);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return ascending ? keys[a] < keys[b] : keys[a] > keys[b]; });
   }
-  std::vector<std::pair<double, std::size_t>> keys;
-  keys.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) keys.emplace_back(sortKey(rows[i], columnNumber), i);
-  std::stable_sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
-    return ascending ? a.first < b.first : a.first > b.first;
-  });
+  return order;
+}
+
+// Rows are large: their positions are sorted, then each row moves once.
+void sortRows(std::vector<Row>& rows, int columnNumber, int sortOrder) {
+  if (columnNumber < 1 || columnNumber > kColumnCount) return;
+  const std::vector<std::size_t> order = sortedOrder(rows, columnNumber, sortOrder);
   std::vector<Row> sorted;
   sorted.reserve(rows.size());
-  for (const auto& key : keys) sorted.push_back(std::move(rows[key.second]));
+  for (std::size_t i : order) sorted.push_back(std::move(rows[i]));
   rows = std::move(sorted);
 }
 
-std::vector<Row> rowsOf(const cTracker& tracker, const QDate& today, const QLocale& locale) {
+std::vector<Row> unsortedRowsOf(const cTracker& tracker, const QDate& today, const QLocale& locale) {
   std::vector<Row> rows;
   rows.reserve(static_cast<std::size_t>(tracker.Count()));
-  for (const cTrackerItem& item : tracker) rows.push_back(rowOf(tracker, item, today, locale));
+  DateTexts dates(locale);
+  for (const cTrackerItem& item : tracker) rows.push_back(makeRow(tracker, item, today, dates));
+  return rows;
+}
+
+std::vector<Row> rowsOf(const cTracker& tracker, const QDate& today, const QLocale& locale) {
+  std::vector<Row> rows = unsortedRowsOf(tracker, today, locale);
   sortRows(rows, tracker.SortColumn(), tracker.SortOrder());
   return rows;
 }

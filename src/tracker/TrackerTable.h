@@ -83,6 +83,11 @@ Row rowOf(const cTracker& tracker, const cTrackerItem& item, const QDate& today,
 // column 0 keeps collection order). Equal keys keep collection order.
 std::vector<Row> rowsOf(const cTracker& tracker, const QDate& today = QDate::currentDate(),
                         const QLocale& locale = QLocale());
+// The rows of every item in collection order, unsorted.
+std::vector<Row> unsortedRowsOf(const cTracker& tracker, const QDate& today = QDate::currentDate(),
+                                const QLocale& locale = QLocale());
+// Positions into `rows` in the order that column and direction give.
+std::vector<std::size_t> sortedOrder(const std::vector<Row>& rows, int columnNumber, int sortOrder);
 void sortRows(std::vector<Row>& rows, int columnNumber, int sortOrder);
 
 }  // namespace trackertable

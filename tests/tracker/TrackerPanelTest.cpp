@@ -237,6 +237,8 @@ TEST_F(TrackerUiTest, ContextMenuCountsHiddenItemsAndSwitchesColumnsTrackersAndT
 
 TEST_F(TrackerUiTest, EmptyStateUntilTheManagerAddsATrackerAndAfterTheLastIsDeleted) {
   EXPECT_TRUE(panel->isEmptyStateShown());
+  panel->resize(600, 240);
+  keepScreenshot(panel->grab().toImage(), "tracker-panel-empty.png");
   script = [](QDialog& dialog) {
     auto& manager = dynamic_cast<frmTrackerManager&>(dialog);
     EXPECT_TRUE(manager.isEmptyStateShown());
@@ -288,4 +290,27 @@ TEST_F(TrackerUiTest, RenamingInTheManagerKeepsTheSelectedTabAndClosingTheProjec
   EXPECT_EQ(panel->AT(), nullptr);
   EXPECT_EQ(panel->model().rowCount(), 0);
   EXPECT_EQ(panel->tabs().count(), 0);
+}
+
+TEST_F(TrackerUiTest, AutoExpandMakesOnlyTheSelectedRowTall) {
+  cTracker& bugs = addTracker("Bugs");
+  bugs.setSortColumn(0);
+  bugs.setAutoExpandSelItems(true);
+  for (int i = 0; i < 3; ++i) addItem(bugs, QString::number(i)).setDetailedDesc("a description");
+  project().noteTrackersChanged();
+  QTableView& table = panel->table();
+  const int lineHeight = table.verticalHeader()->defaultSectionSize();
+  auto tallRows = [&] {
+    QList<int> tall;
+    for (int row = 0; row < 3; ++row)
+      if (table.rowHeight(row) > lineHeight) tall << row;
+    return tall;
+  };
+  EXPECT_EQ(tallRows(), QList<int>());
+  panel->selectRow(1);
+  EXPECT_EQ(tallRows(), QList<int>({1}));
+  panel->selectRow(2);
+  EXPECT_EQ(tallRows(), QList<int>({2}));
+  project().noteTrackersChanged();  // a refill keeps the selected row, and its height
+  EXPECT_EQ(tallRows(), QList<int>({2}));
 }

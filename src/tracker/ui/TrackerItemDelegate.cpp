@@ -20,6 +20,7 @@ const QColor kRowLine(214, 218, 222);
 
 int wrapFlags() { return Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap; }
 
+
 }  // namespace
 
 TrackerItemDelegate::TrackerItemDelegate(QTableView& view) : QStyledItemDelegate(&view), view_(view) {}
@@ -40,13 +41,30 @@ TrackerItemDelegate::DescriptionArea TrackerItemDelegate::descriptionArea() cons
   return area;
 }
 
+// The sum of the characters' own widths (no kerning or shaping): close
+// enough to tell a line that surely fits. Characters beyond Latin-1 count as
+// the widest glyph.
+int TrackerItemDelegate::roughWidth(const QString& text) const {
+  if (advancesFont_ != view_.font() || widest_ == 0) {
+    advancesFont_ = view_.font();
+    const QFontMetrics metrics(advancesFont_);
+    for (int c = 0; c < 256; ++c) advances_[static_cast<std::size_t>(c)] = metrics.horizontalAdvance(QChar(c));
+    widest_ = metrics.maxWidth();
+  }
+  int width = 0;
+  for (const QChar c : text) width += c.unicode() < 256 ? advances_[c.unicode()] : widest_;
+  return width;
+}
+
 int TrackerItemDelegate::fittedHeight(const QString& description) const {
   if (description.isEmpty()) return lineHeight();
   const QFontMetrics metrics(view_.font());
   const int width = std::max(1, descriptionArea().width);
   int textHeight = metrics.height();
-  // Most descriptions are one short line: measuring those needs no layout.
-  if (description.contains(QLatin1Char('\n')) || metrics.horizontalAdvance(description) > width)
+  // Most descriptions are one short line: measuring those needs no layout,
+  // and one well inside the width needs no shaping either.
+  const bool surelyFits = roughWidth(description) * 5 < width * 4;
+  if (description.contains(QLatin1Char('\n')) || (!surelyFits && metrics.horizontalAdvance(description) > width))
     textHeight = metrics.boundingRect(QRect(0, 0, width, 100000), wrapFlags(), description).height();
   return textHeight + lineHeight() + 4;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QStyledItemDelegate>
+#include <array>
 
 class QTableView;
 
@@ -25,9 +27,13 @@ class TrackerItemDelegate : public QStyledItemDelegate {
 
  private:
   int lineHeight() const;
+  int roughWidth(const QString& text) const;
   void paintText(QPainter& p, const QStyleOptionViewItem& option, const QModelIndex& index, const QRect& line) const;
   void paintBar(QPainter& p, const QModelIndex& index, const QRect& line) const;
   void paintDescription(QPainter& p, const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
   QTableView& view_;
+  mutable QFont advancesFont_;
+  mutable std::array<int, 256> advances_{};
+  mutable int widest_ = 0;
 };

@@ -21,27 +21,40 @@ Qt::Alignment toAlignment(Align align) {
 
 }  // namespace
 
-void TrackerItemModel::setRows(std::vector<Row> rows, bool showHidden) {
+void TrackerItemModel::setRows(std::vector<Row> rows, bool showHidden, int columnNumber, int sortOrder) {
   beginResetModel();
-  if (!showHidden) std::erase_if(rows, [](const Row& row) { return row.hidden; });
   rows_ = std::move(rows);
+  showHidden_ = showHidden;
+  order(columnNumber, sortOrder);
   endResetModel();
+}
+
+void TrackerItemModel::sortBy(int columnNumber, int sortOrder) {
+  beginResetModel();
+  order(columnNumber, sortOrder);
+  endResetModel();
+}
+
+void TrackerItemModel::order(int columnNumber, int sortOrder) {
+  shown_ = sortedOrder(rows_, columnNumber, sortOrder);
+  if (!showHidden_) std::erase_if(shown_, [this](std::size_t i) { return rows_[i].hidden; });
 }
 
 void TrackerItemModel::clear() {
   beginResetModel();
   rows_.clear();
+  shown_.clear();
   endResetModel();
 }
 
 int TrackerItemModel::rowOfId(int32_t id) const {
-  for (std::size_t i = 0; i < rows_.size(); ++i)
-    if (rows_[i].id == id) return static_cast<int>(i);
+  for (std::size_t i = 0; i < shown_.size(); ++i)
+    if (rows_[shown_[i]].id == id) return static_cast<int>(i);
   return -1;
 }
 
 int TrackerItemModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  return parent.isValid() ? 0 : static_cast<int>(shown_.size());
 }
 
 int TrackerItemModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }

@@ -22,11 +22,15 @@ class TrackerItemModel : public QAbstractTableModel {
 
   using QAbstractTableModel::QAbstractTableModel;
 
-  // Shows `rows` in their order; hidden items only with `showHidden`.
-  void setRows(std::vector<trackertable::Row> rows, bool showHidden);
+  // Shows `rows` (in collection order) sorted by that column and direction;
+  // hidden items only with `showHidden`.
+  void setRows(std::vector<trackertable::Row> rows, bool showHidden, int columnNumber, int sortOrder);
   void clear();
+  // Puts the rows in another order; their texts stay as they are and the
+  // rows themselves do not move.
+  void sortBy(int columnNumber, int sortOrder);
 
-  const trackertable::Row& rowAt(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+  const trackertable::Row& rowAt(int row) const { return rows_[shown_[static_cast<std::size_t>(row)]]; }
   // The table row of the item with that ID, or -1.
   int rowOfId(int32_t id) const;
 
@@ -37,5 +41,9 @@ class TrackerItemModel : public QAbstractTableModel {
 
  private:
   QVariant cellFont(const trackertable::Row& row, int number) const;
+  void order(int columnNumber, int sortOrder);
+
   std::vector<trackertable::Row> rows_;
+  std::vector<std::size_t> shown_;  // positions in rows_, top to bottom
+  bool showHidden_ = false;
 };

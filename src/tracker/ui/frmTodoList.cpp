@@ -66,8 +66,16 @@ frmTodoList::frmTodoList(ProjectModel& model, UserInterface& ui, QWidget* parent
     if (index >= 0) tabs_->setCurrentIndex(index);
     popUpContextMenu();
   });
-  connect(&projectModel_, &ProjectModel::projectChanged, this, [this] { Update(); });
-  connect(&projectModel_, &ProjectModel::trackersChanged, this, [this] { Update(); });
+  // Another project: nothing of what was shown carries over, not even a tab's ID.
+  connect(&projectModel_, &ProjectModel::projectChanged, this, [this] {
+    shownName_.clear();
+    const QSignalBlocker block(tabs_);
+    while (tabs_->count()) tabs_->removeTab(0);
+    Update();
+  });
+  connect(&projectModel_, &ProjectModel::trackersChanged, this, [this] {
+    if (!sortingOnly_) Update();
+  });
   Update();
 }
 
@@ -116,7 +124,10 @@ void frmTodoList::buildTable() {
   connect(header, &QHeaderView::sectionClicked, this, &frmTodoList::onHeaderClicked);
   // Descriptions wrap in the new widths once the user has finished a drag step.
   heightsTimer_.setSingleShot(true);
-  connect(&heightsTimer_, &QTimer::timeout, this, [this] { applyRowHeights(); });
+  connect(&heightsTimer_, &QTimer::timeout, this, [this] {
+    fittedHeights_.clear();
+    applyRowHeights();
+  });
   connect(header, &QHeaderView::sectionResized, this, [this] {
     if (const cTracker* tracker = AT(); tracker && tracker->ShowDescription() && !refilling_) heightsTimer_.start(0);
   });
@@ -261,7 +272,8 @@ void frmTodoList::showTracker(cTracker& tracker) {
 
 void frmTodoList::fillRows(cTracker& tracker) {
   expandedRow_ = -1;
-  model_->setRows(rowsOf(tracker), showHidden_);
+  fittedHeights_.clear();
+  model_->setRows(unsortedRowsOf(tracker), showHidden_, tracker.SortColumn(), tracker.SortOrder());
   applyRowHeights();
 }
 
@@ -277,7 +289,7 @@ void frmTodoList::applyRowHeights() {
     return;
   }
   for (int row = 0; row < model_->rowCount(); ++row) {
-    const int height = delegate_->fittedHeight(model_->rowAt(row).text(kDescription));
+    const int height = fittedHeight(row);
     if (height != lineHeight || rows->sectionSize(row) != lineHeight) rows->resizeSection(row, height);
   }
 }
@@ -288,7 +300,14 @@ void frmTodoList::expandSelectedRow() {
   QHeaderView* rows = table_->verticalHeader();
   if (expandedRow_ >= 0 && expandedRow_ < model_->rowCount()) rows->resizeSection(expandedRow_, rows->defaultSectionSize());
   expandedRow_ = table_->currentIndex().isValid() ? table_->currentIndex().row() : -1;
-  if (expandedRow_ >= 0) rows->resizeSection(expandedRow_, delegate_->fittedHeight(model_->rowAt(expandedRow_).text(kDescription)));
+  if (expandedRow_ >= 0) rows->resizeSection(expandedRow_, fittedHeight(expandedRow_));
+}
+
+int frmTodoList::fittedHeight(int row) {
+  const Row& shown = model_->rowAt(row);
+  auto it = fittedHeights_.constFind(shown.id);
+  if (it == fittedHeights_.constEnd()) it = fittedHeights_.insert(shown.id, delegate_->fittedHeight(shown.text(kDescription)));
+  return *it;
 }
 
 void frmTodoList::updateHeaderIcons(const cTracker& tracker) {
@@ -305,7 +324,21 @@ void frmTodoList::onHeaderClicked(int section) {
   if (!tracker) return;
   tracker->setSortOrder(tracker->SortOrder() == 1 ? 2 : 1);
   tracker->setSortColumn(section + 1);
+  // Only the order changes: the rows are sorted again, not made again.
+  table_->setUpdatesEnabled(false);
+  refilling_ = true;
+  const int selected = selectedRow();
+  const int32_t selectedId = selected >= 0 ? model_->rowAt(selected).id : -1;
+  model_->sortBy(tracker->SortColumn(), tracker->SortOrder());
+  expandedRow_ = -1;
+  applyRowHeights();
+  updateHeaderIcons(*tracker);
+  if (selectedId >= 0) selectRow(model_->rowOfId(selectedId));
+  refilling_ = false;
+  table_->setUpdatesEnabled(true);
+  sortingOnly_ = true;
   noteChanged();
+  sortingOnly_ = false;
 }
 
 void frmTodoList::noteChanged() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -78,6 +79,7 @@ class frmTodoList : public QWidget {
   void updateHeaderIcons(const cTracker& tracker);
   void applyRowHeights();
   void expandSelectedRow();
+  int fittedHeight(int row);
   void onHeaderClicked(int section);
   void onCellActivated(int row, int column);
   void popUpContextMenu();
@@ -101,6 +103,8 @@ class frmTodoList : public QWidget {
   int32_t aiId_ = -1;       // ID of the item handed to the item editor
   int expandedRow_ = -1;    // the row auto-expand made tall
   bool refilling_ = false;
+  bool sortingOnly_ = false;
+  QHash<int32_t, int> fittedHeights_;  // by item ID, for the widths the table has now
   QTimer heightsTimer_;
   bool showTabs_ = true;
   bool showHidden_ = false;
