@@ -83,10 +83,8 @@ inline constexpr char mnuRecPrefix[] = "mnuRec";
 // Menu items whose commands arrive with later features; until then the item
 // does nothing. A key leaves this list when its command is registered.
 inline constexpr const char* waitingForFeature[] = {
-    mnuEditPreferences,    // the preferences dialog
     mnuProjectAddFile,     // the project browser
     mnuProjectProperties,  // the project properties dialog
-    mnuHelpAbout,          // the about box
 };
 
 }  // namespace cmd
