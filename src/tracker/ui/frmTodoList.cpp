@@ -151,7 +151,11 @@ QWidget* frmTodoList::buildEmptyState() {
   hint->setObjectName(QStringLiteral("trackerManagerLink"));
   hint->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   connect(hint, &QLabel::linkActivated, this, [this] { openTrackerManager(); });
-  for (QLabel* label : {title, hint}) label->setAlignment(Qt::AlignCenter);
+  // Wrapping lines keep the panel from widening a narrow window.
+  for (QLabel* label : {title, hint}) {
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+  }
   layout->addStretch();
   layout->addWidget(title);
   layout->addWidget(hint);
