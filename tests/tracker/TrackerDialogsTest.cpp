@@ -252,3 +252,36 @@ TEST_F(TrackerUiTest, DeveloperListKeepsTheDefaultMarkOnItsDeveloper) {
   list.apply();
   EXPECT_EQ(project().devcol.defaultDev(), "");
 }
+
+TEST_F(TrackerUiTest, ItemEditorRefillsItsListsAfterTheirEditorsAndKeepsChoicesThatStillExist) {
+  cTracker& bugs = addTracker("Bugs");
+  bugs.AddCategory("Interface");
+  project().devcol.Add("ana", "", "");
+  project().devcol.Add("bob", "", "");
+  cTrackerItem& item = addItem(bugs, "Crash");
+  item.setCategory("Interface");
+  item.setAssignedTo("ana");
+  item.setSubmittedBy("bob");
+  frmTrackerItem editor(project(), bugs, item, false, [this](QDialog& dialog) {
+    if (auto* categories = dynamic_cast<frmCategoriesEditor*>(&dialog)) {
+      ui.answerInput(QString("Maps"));
+      categories->newCategory();
+      categories->reject();
+    } else if (auto* developers = dynamic_cast<frmDevelopersList*>(&dialog)) {
+      developers->table().setCurrentCell(1, 0);  // bob
+      developers->deleteSelected();
+      developers->apply();
+      developers->accept();
+    }
+  });
+  editor.editCategories();
+  EXPECT_EQ(bugs.CategoryCol(), QStringList({"Interface", "Maps"}));
+  EXPECT_EQ(editor.category().count(), 3);
+  EXPECT_EQ(editor.category().currentText(), "Interface");
+  editor.editDevelopers();
+  EXPECT_EQ(editor.assignedTo().currentText(), "ana");
+  EXPECT_EQ(editor.submittedBy().currentText(), "<None>") << "bob is gone";
+  editor.accept();
+  EXPECT_EQ(item.SubmittedBy(), "");
+  EXPECT_EQ(item.AssignedTo(), "ana");
+}
