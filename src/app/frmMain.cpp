@@ -22,6 +22,7 @@
 #include "app/MainStatusBar.h"
 #include "app/MainToolbars.h"
 #include "app/MenuDefinition.h"
+#include "app/PluginHost.h"
 #include "app/WidgetFormWindow.h"
 #include "app/Workspace.h"
 #include "base/Paths.h"
@@ -105,8 +106,11 @@ void frmMain::popUpEditMenu(const QPoint& globalPos) {
   if (QMenu* edit = menu_ ? menu_->submenu(QString::fromLatin1(cmd::mnuEdit)) : nullptr) edit->popup(globalPos);
 }
 
-// Plug-in items of the Plugins menu come with plug-in support.
-void frmMain::setupPluginItems() {}
+void frmMain::setupPluginItems() {
+  plugins_ = std::make_unique<PluginHost>(*this, app_);
+  plugins_->addMenuItems(*menu_);
+  commands_.setPluginHandler([this](const QString& progId) { plugins_->run(progId); });
+}
 
 // The two recent submenus are filled when the recent list arrives.
 void frmMain::setupRecentLists() {}

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 #include "app/CommandDispatcher.h"
 #include "app/FrmSave.h"
@@ -15,6 +16,7 @@ class MainMenu;
 class MainStatusBar;
 class MainToolbars;
 class frmPreferences;
+class PluginHost;
 class Workspace;
 
 // frmMain: the one top-level window. Document windows show as tabs in its
@@ -42,6 +44,7 @@ class frmMain : public QMainWindow {
   IdeToolchainHost& toolchain() { return *toolchain_; }
   MainToolbars& toolbars() { return *toolbars_; }
   MainStatusBar& statusPanels() { return *statusPanels_; }
+  PluginHost& plugins() { return *plugins_; }
 
   // Runs the command of a menu key, as a click on its item would.
   void runCommand(const QString& key);
@@ -91,6 +94,7 @@ class frmMain : public QMainWindow {
   MainToolbars* toolbars_ = nullptr;
   MainStatusBar* statusPanels_ = nullptr;
   QPointer<frmPreferences> preferences_;
+  std::unique_ptr<PluginHost> plugins_;
   CommandDispatcher commands_;
   SaveDialogRunner saveDialogRunner_;
 };
