@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QStatusBar>
 
 #include "app/AppContext.h"
 #include "app/AppVersion.h"
@@ -29,6 +30,7 @@
 #include "base/ProgramFolder.h"
 #include "base/cInifile.h"
 #include "editor/frmDoc.h"
+#include "inspector/ui/Frm_tree.h"
 #include "toolchain/ExecuteCommands.h"
 #include "toolchain/ui/OutputPanel.h"
 
@@ -85,6 +87,12 @@ void frmMain::setupDocumentTabs() {
   workspace_ = new Workspace(app_, *this);
   setCentralWidget(workspace_->documentArea());
   connect(workspace_, &Workspace::editMenuRequested, this, &frmMain::popUpEditMenu);
+  connect(workspace_, &Workspace::statusTextChanged, this, [this](const QString& text) {
+    if (!statusPanels_) return;
+    statusPanels_->setText(text);
+    // A scan holds the event loop: its text must show before it starts.
+    statusBar()->repaint();
+  });
   connect(&app_.project, &ProjectModel::projectChanged, this,
           [this](cProject* project) { EnableProjectMenus(project != nullptr); });
   connect(workspace_, &Workspace::tabMenuRequested, this,
@@ -129,7 +137,19 @@ void frmMain::setupDockingPanels() {
   docking_->setUp(programfolder::settingsFile(QStringLiteral("Config.ini")), {{QStringLiteral("fOutput"), toolchain_->compilePanel()},
                              {QStringLiteral("fDebug"), toolchain_->debugPanel()},
                              {QStringLiteral("fErrors"), toolchain_->errorsPanel()},
+                             {QStringLiteral("fTree"), makeInspectorPanel()},
                              {QStringLiteral("fTodoList"), todoList_}});
+}
+
+Frm_tree* frmMain::makeInspectorPanel() {
+  inspectorPanel_ = new Frm_tree;
+  connect(workspace_, &Workspace::programTreeChanged, inspectorPanel_, [this] {
+    inspectorPanel_->showTree(app_.inspector ? app_.inspector->tree() : InspectorTree());
+  });
+  // Opening the file rescans and rebuilds the tree: not inside the tree's own click.
+  connect(inspectorPanel_, &Frm_tree::declarationRequested, workspace_, &Workspace::openDeclaration,
+          Qt::QueuedConnection);
+  return inspectorPanel_;
 }
 
 void frmMain::registerCommands() {
