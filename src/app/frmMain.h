@@ -10,6 +10,7 @@
 
 struct AppContext;
 class DockingHost;
+class frmTodoList;
 class Frm_tree;
 class IdeToolchainHost;
 class MainMenu;
@@ -91,6 +92,7 @@ class frmMain : public QMainWindow {
   MainMenu* menu_ = nullptr;
   Workspace* workspace_ = nullptr;
   DockingHost* docking_ = nullptr;
+  frmTodoList* todoList_ = nullptr;
   IdeToolchainHost* toolchain_ = nullptr;
   MainToolbars* toolbars_ = nullptr;
   MainStatusBar* statusPanels_ = nullptr;
