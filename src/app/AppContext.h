@@ -13,6 +13,7 @@
 #include "editor/frmDoc.h"
 #include "inspector/ProgramInspector.h"
 #include "inspector/SymbolStore.h"
+#include "map/ColourTables.h"
 #include "project/ProjectModel.h"
 
 class UserInterface;
@@ -38,6 +39,9 @@ struct AppContext {
   // Untitled counters: they only grow during a run.
   quint16 sourceCounter = 0;
   quint16 mapCounter = 0;
+  // Built by the start-up step "Loading conversion tables"; every map borrows
+  // them, so they live as long as the program.
+  std::unique_ptr<const ColourTables> colourTables;
   // Plug-in files whose registration failed at start-up: never loaded.
   QStringList refusedPlugins;
 

@@ -57,8 +57,7 @@ QStringList ApplicationStartup::registerFolder(const QString& name, components::
   return registrar.registerFolder(programfolder::resource(name), kind);
 }
 
-// The MAP colour tables arrive with the map reader.
-void ApplicationStartup::buildColourTables() {}
+void ApplicationStartup::buildColourTables() { app_.colourTables = std::make_unique<const ColourTables>(); }
 
 // The extension names its type: the type name adds nothing here.
 bool ApplicationStartup::isAssociated(const QString& extension, const QString&) {

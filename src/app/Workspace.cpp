@@ -19,6 +19,8 @@
 #include "editor/FileChangeWatcher.h"
 #include "editor/frmDoc.h"
 #include "info/frmWebBrowser.h"
+#include "map/ui/frmMap.h"
+#include "props/ui/frmProperties.h"
 #include "project/NewProjectDefaults.h"
 
 namespace {
@@ -26,8 +28,9 @@ namespace {
 const char* const kNewSourceFilter =
     "PRG Fenix project files (*.prg)|*.prg|Include Files (*.inc)|*.inc|Header Files (*.h)|*.h|All Files (*.*)|*.*";
 
-// The image of a document tab: a text page.
+// The image of a document tab: a text page, or a picture for a map.
 constexpr int kDocumentImage = 18;
+constexpr int kMapImage = 20;
 
 // A path as the documents keep it: absolute, with '/' separators.
 QString documentPath(const QString& path) {
@@ -160,6 +163,8 @@ DocumentWindow* Workspace::activeDocument() const {
 
 frmDoc* Workspace::activeSource() const { return qobject_cast<frmDoc*>(activeDocument()); }
 
+frmMap* Workspace::activeMap() const { return qobject_cast<frmMap*>(activeDocument()); }
+
 std::optional<QString> Workspace::textOf(const QString& path) const {
   QString lookup = path;
   if (auto* doc = qobject_cast<frmDoc*>(FindOpenDocument(lookup))) return doc->Cs()->wholeText();
@@ -251,16 +256,38 @@ void Workspace::markIfMainSource(frmDoc* doc, const QString& path) {
   if (paths::samePath(path, project->AbsolutePath(project->mainSource()))) setMainSource(doc);
 }
 
-// Map windows arrive with the map viewer; until then a map path opens nothing.
-void Workspace::OpenMap(const QString& path) {
-  if (!path.isEmpty() && !QFileInfo::exists(path)) {
+void Workspace::OpenMap(const QString& given) {
+  if (!given.isEmpty() && !QFileInfo::exists(given)) {
     app_.ui.message(QStringLiteral("El archivo no existe"));
     return;
   }
-  QString lookup = path;
+  QString path = documentPath(given);
   if (!path.isEmpty()) {
-    if (DocumentWindow* doc = FindOpenDocument(lookup)) activate(doc);
+    if (DocumentWindow* open = FindOpenDocument(path)) {
+      activate(open);
+      return;
+    }
   }
+  // Built at start-up; built here should that step have failed.
+  if (!app_.colourTables) app_.colourTables = std::make_unique<const ColourTables>();
+  auto* map = new frmMap(*app_.colourTables, propertySheet_);
+  map->setWindowIcon(mainimagelist::icon(kMapImage));
+  if (path.isEmpty()) {
+    ++app_.mapCounter;
+    map->setCaptionText(QStringLiteral("Map ") + QString::number(app_.mapCounter));
+  } else {
+    map->setCaptionText(paths::fileName(path));
+    map->setFilename(path);
+    if (!map->open_map(path)) {
+      const QString reason = map->loadError();
+      delete map;
+      ShowError(path, reason);
+      return;
+    }
+    AddRecent(path);
+  }
+  map->MakeCaption();
+  show(map);
 }
 
 void Workspace::OpenByExtension(const QString& path) {
@@ -377,4 +404,5 @@ void Workspace::onSubWindowActivated(QMdiSubWindow* window) {
   if (auto* previous = qobject_cast<frmDoc*>(lastActive_.data())) previous->deactivated();
   lastActive_ = doc;
   if (auto* source = qobject_cast<frmDoc*>(doc)) source->activated();
+  if (auto* map = qobject_cast<frmMap*>(doc)) map->activated();
 }

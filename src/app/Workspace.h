@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "editor/DocumentHost.h"
+#include "editor/OpenDocumentTexts.h"
+#include "props/ui/frmProperties.h"
 #include "inspector/ScannerHost.h"
 
 class AssistLanguage;
@@ -20,6 +22,7 @@ class QMdiSubWindow;
 class QWidget;
 class cProject;
 class frmDoc;
+class frmMap;
 
 // The documents and the project of the main window: the document area (its
 // tabs and their menu), opening and creating files and projects, looking up
@@ -50,6 +53,8 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   // Opens, creates (empty path) or activates a source document. With `ask`
   // the user first names a new file, which is created empty.
   frmDoc* OpenSource(QString& path, bool ask);
+  // Opens or activates a map window, or makes an untitled one. A map that
+  // cannot be read is reported as "path: reason" and no window stays.
   void OpenMap(const QString& path);
   void OpenByExtension(const QString& path);
   // Opens local files by their kind, in the given order; other URLs are ignored.
@@ -61,6 +66,9 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   QList<frmDoc*> sourceDocuments() const;
   DocumentWindow* activeDocument() const;
   frmDoc* activeSource() const;
+  frmMap* activeMap() const;
+  // The Properties panel, where the active map shows its properties.
+  void setPropertySheet(frmProperties* sheet) { propertySheet_ = sheet; }
   // Closes a document window (it may ask first); true when it closed.
   bool closeDocument(DocumentWindow* doc);
   // Brings a document window to the front.
@@ -130,6 +138,7 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   QMdiArea* area_;
   bool shuttingDown_ = false;
   QPointer<DocumentWindow> lastActive_;
+  QPointer<frmProperties> propertySheet_;
   FileChangeWatcher* watcher_;
   std::unique_ptr<IdeProjectSideFiles> sideFiles_;
   bool scanning_ = false;

@@ -22,6 +22,7 @@
 #include "app/MainMenu.h"
 #include "app/MainStatusBar.h"
 #include "app/MainToolbars.h"
+#include "app/MapCommands.h"
 #include "app/MenuDefinition.h"
 #include "app/PluginHost.h"
 #include "app/WidgetFormWindow.h"
@@ -30,6 +31,7 @@
 #include "base/ProgramFolder.h"
 #include "base/cInifile.h"
 #include "editor/frmDoc.h"
+#include "props/ui/frmProperties.h"
 #include "inspector/ui/Frm_tree.h"
 #include "toolchain/ExecuteCommands.h"
 #include "toolchain/ui/OutputPanel.h"
@@ -133,10 +135,13 @@ void frmMain::setupToolbars() {
 
 void frmMain::setupDockingPanels() {
   docking_ = new DockingHost(*this);
+  auto* properties = new frmProperties(app_.ui, this);
+  workspace_->setPropertySheet(properties);
   todoList_ = new frmTodoList(app_.project, app_.ui);
   docking_->setUp(programfolder::settingsFile(QStringLiteral("Config.ini")), {{QStringLiteral("fOutput"), toolchain_->compilePanel()},
                              {QStringLiteral("fDebug"), toolchain_->debugPanel()},
                              {QStringLiteral("fErrors"), toolchain_->errorsPanel()},
+                             {QStringLiteral("fProperties"), properties},
                              {QStringLiteral("fTree"), makeInspectorPanel()},
                              {QStringLiteral("fTodoList"), todoList_}});
 }
@@ -155,6 +160,7 @@ Frm_tree* frmMain::makeInspectorPanel() {
 void frmMain::registerCommands() {
   commands_.add(QString::fromLatin1(cmd::mnuFileExit), [this] { close(); });
   registerDocumentCommands(*this, *workspace_, app_);
+  registerMapCommands(*this, *workspace_);
   commands_.add(QString::fromLatin1(cmd::mnuExecuteCompile), [this] { mnuExecuteCompile(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuExecuteRun), [this] { mnuExecuteRun(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuProjectDevList), [this] {

@@ -9,8 +9,10 @@
 #include "app/CommandKeys.h"
 #include "app/MainImageList.h"
 #include "app/MainMenu.h"
+#include "app/ToolbarDefinition.h"
 #include "app/frmMain.h"
 #include "app/MenuDefinition.h"
+#include "app/ToolbarDefinition.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempProgramFolder.h"
 
@@ -82,7 +84,7 @@ TEST_F(MainWindowTest, TheSevenProjectCommandsToggleTogether) {
 
 // Every menu item either runs a registered command or waits, listed, for the
 // feature that brings it; and no command is registered under a key that no
-// menu item has.
+// menu item or toolbar button has.
 TEST_F(MainWindowTest, MenuItemsAndRegisteredCommandsMatch) {
   frmMain window(app);
   window.load({});
@@ -96,8 +98,12 @@ TEST_F(MainWindowTest, MenuItemsAndRegisteredCommandsMatch) {
     EXPECT_NE(window.commands().has(key), waiting.contains(key))
         << item.key.toStdString() << (waiting.contains(key) ? ": registered but listed as waiting" : ": no command");
   }
+  QSet<QString> toolbarCommands;
+  for (const ToolbarDef& toolbar : toolbarDefinitions())
+    for (const ToolbarButtonDef& button : toolbar.buttons) toolbarCommands.insert(button.command.toLower());
   for (const QString& key : window.commands().keys())
-    EXPECT_TRUE(menuCommands.contains(key)) << key.toStdString() << ": registered without a menu item";
+    EXPECT_TRUE(menuCommands.contains(key) || toolbarCommands.contains(key))
+        << key.toStdString() << ": registered without a menu item or toolbar button";
   for (const QString& key : waiting) EXPECT_TRUE(menuCommands.contains(key)) << key.toStdString();
 }
 

@@ -1,0 +1,48 @@
+#include "app/MapCommands.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "app/CommandKeys.h"
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "map/ui/frmMap.h"
+
+namespace {
+
+QAction* addShortcut(frmMain& window, const char* key, const QList<QKeySequence>& keys) {
+  auto* action = new QAction(&window);
+  action->setObjectName(QStringLiteral("shortcut_") + QLatin1String(key));
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  action->setEnabled(false);
+  window.addAction(action);
+  QObject::connect(action, &QAction::triggered, &window, [&window, key] { window.runCommand(QLatin1String(key)); });
+  return action;
+}
+
+}  // namespace
+
+void registerMapCommands(frmMain& window, Workspace& workspace) {
+  CommandDispatcher& c = window.commands();
+  c.add(QLatin1String(cmd::mZoomIn), [&workspace] {
+    if (frmMap* map = workspace.activeMap()) map->ZoomMap(1);
+  });
+  c.add(QLatin1String(cmd::mZoomOut), [&workspace] {
+    if (frmMap* map = workspace.activeMap()) map->ZoomMap(-1);
+  });
+  c.add(QLatin1String(cmd::mTransOpaque), [&workspace] {
+    if (frmMap* map = workspace.activeMap()) map->switchTransparency();
+  });
+
+  const QList<QAction*> shortcuts = {
+      addShortcut(window, cmd::mZoomIn, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
+      addShortcut(window, cmd::mZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
+  };
+  QObject::connect(workspace.documentArea(), &QMdiArea::subWindowActivated, &window, [&workspace, shortcuts] {
+    const bool mapActive = workspace.activeMap() != nullptr;
+    for (QAction* action : shortcuts) action->setEnabled(mapActive);
+  });
+}
