@@ -84,8 +84,6 @@ inline constexpr char mnuRecPrefix[] = "mnuRec";
 // does nothing. A key leaves this list when its command is registered.
 inline constexpr const char* waitingForFeature[] = {
     mnuEditPreferences,    // the preferences dialog
-    mnuProjectAddFile,     // the project browser
-    mnuProjectProperties,  // the project properties dialog
     mnuProjectDevList,     // the developer list of the tracker
     mnuHelpAbout,          // the about box
 };

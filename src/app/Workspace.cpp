@@ -112,11 +112,10 @@ void Workspace::OpenProject(const QString& path, bool isNew) {
     QString absolute = opened.AbsolutePath(mainSource);
     if (auto* doc = qobject_cast<frmDoc*>(FindOpenDocument(absolute))) setMainSource(doc);
   }
-  AddRecent(opened.filename());
+  AddRecent(opened.filename(), RECENTYPE::rtProject);
 }
 
-// The recent lists arrive with their own subsystem.
-void Workspace::AddRecent(const QString&) {}
+void Workspace::AddRecent(const QString& path, int kind) { app_.recent.AddRecent(path, kind); }
 
 // ---- Documents ----
 

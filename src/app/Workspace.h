@@ -8,6 +8,7 @@
 
 #include "editor/DocumentHost.h"
 #include "editor/OpenDocumentTexts.h"
+#include "project/RecentFiles.h"
 
 struct AppContext;
 class DocumentWindow;
@@ -92,7 +93,7 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   void onSubWindowActivated(QMdiSubWindow* window);
   void recaptionSources();
   void markIfMainSource(frmDoc* doc, const QString& path);
-  void AddRecent(const QString& path);
+  void AddRecent(const QString& path, int kind = RECENTYPE::rtFile);
   // Saves the open project; when that fails the user may still close it.
   bool saveProjectBeforeClosing();
   // Closes the open project (already saved), handing back the closed object.

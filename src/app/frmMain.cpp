@@ -17,12 +17,15 @@
 #include "app/IdeToolchainHost.h"
 #include "app/MainMenu.h"
 #include "app/MenuDefinition.h"
+#include "app/ProjectWindows.h"
+#include "app/RecentMenus.h"
 #include "app/WidgetFormWindow.h"
 #include "app/Workspace.h"
 #include "base/Paths.h"
 #include "base/ProgramFolder.h"
 #include "base/cInifile.h"
 #include "editor/frmDoc.h"
+#include "project/ui/frmProjectBrowser.h"
 #include "toolchain/ExecuteCommands.h"
 #include "toolchain/ui/OutputPanel.h"
 
@@ -84,6 +87,7 @@ void frmMain::setupDocumentTabs() {
   connect(workspace_, &Workspace::tabMenuRequested, this,
           [this](const QPoint& globalPos) { showDocumentTabMenu(*workspace_, globalPos); });
   toolchain_ = new IdeToolchainHost(app_, *this, *workspace_);
+  projectWindows_ = new ProjectWindows(*this, *workspace_, app_);
   connect(&toolchain_->driver(), &CompileDriver::compilerFinished, this, [this] { showPanel(QStringLiteral("fOutput")); });
   connect(&toolchain_->driver(), &CompileDriver::interpreterStarted, this,
           [this] { showPanel(QStringLiteral("fDebug")); });
@@ -101,8 +105,12 @@ void frmMain::popUpEditMenu(const QPoint& globalPos) {
 // Plug-in items of the Plugins menu come with plug-in support.
 void frmMain::setupPluginItems() {}
 
-// The two recent submenus are filled when the recent list arrives.
-void frmMain::setupRecentLists() {}
+void frmMain::setupRecentLists() {
+  connect(&app_.recent, &RecentFiles::changed, this, [this] { recentmenus::fill(*menu_, app_.recent); });
+  app_.recent.load(programfolder::settingsFile(QStringLiteral("recent.ini")));
+  commands_.setRecentHandler(
+      [this](const QString& key) { recentmenus::open(key, app_.recent, *workspace_, app_.ui); });
+}
 
 // The three toolbars and the status bar come with their own subsystem.
 void frmMain::setupToolbars() {}
@@ -111,12 +119,14 @@ void frmMain::setupDockingPanels() {
   docking_ = new DockingHost(*this);
   docking_->setUp(programfolder::settingsFile(QStringLiteral("Config.ini")), {{QStringLiteral("fOutput"), toolchain_->compilePanel()},
                              {QStringLiteral("fDebug"), toolchain_->debugPanel()},
-                             {QStringLiteral("fErrors"), toolchain_->errorsPanel()}});
+                             {QStringLiteral("fErrors"), toolchain_->errorsPanel()},
+                             {QStringLiteral("Form6"), projectWindows_->browser()}});
 }
 
 void frmMain::registerCommands() {
   commands_.add(QString::fromLatin1(cmd::mnuFileExit), [this] { close(); });
   registerDocumentCommands(*this, *workspace_, app_);
+  projectWindows_->registerCommands(commands_);
   commands_.add(QString::fromLatin1(cmd::mnuExecuteCompile), [this] { mnuExecuteCompile(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuExecuteRun), [this] { mnuExecuteRun(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuExecuteRunThis), [this] { mnuExecuteRunThis(*toolchain_, toolchain_->driver()); });
@@ -135,8 +145,7 @@ void frmMain::closeTab() { workspace_->closeDocument(workspace_->activeDocument(
 
 void frmMain::showPanel(const QString& key) { docking_->showPanel(key); }
 
-// The project properties dialog arrives with the project windows.
-void frmMain::openProjectProperties(bool) {}
+void frmMain::openProjectProperties(bool modal) { projectWindows_->openProjectProperties(modal); }
 
 void frmMain::savePanelLayout() {
   docking_->writeLayout(programfolder::settingsFile(QStringLiteral("Config.ini")));

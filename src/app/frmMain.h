@@ -10,6 +10,7 @@ struct AppContext;
 class DockingHost;
 class IdeToolchainHost;
 class MainMenu;
+class ProjectWindows;
 class Workspace;
 
 // frmMain: the one top-level window. Document windows show as tabs in its
@@ -35,6 +36,7 @@ class frmMain : public QMainWindow {
   Workspace& workspace() { return *workspace_; }
   DockingHost& docking() { return *docking_; }
   IdeToolchainHost& toolchain() { return *toolchain_; }
+  ProjectWindows& projectWindows() { return *projectWindows_; }
 
   // Runs the command of a menu key, as a click on its item would.
   void runCommand(const QString& key);
@@ -77,6 +79,7 @@ class frmMain : public QMainWindow {
   Workspace* workspace_ = nullptr;
   DockingHost* docking_ = nullptr;
   IdeToolchainHost* toolchain_ = nullptr;
+  ProjectWindows* projectWindows_ = nullptr;
   CommandDispatcher commands_;
   SaveDialogRunner saveDialogRunner_;
 };
