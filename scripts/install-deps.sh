@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests, the fuzz targets and the IDE need
 # (only the missing ones).
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqscintilla2-qt6-dev zlib1g-dev
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libqscintilla2-qt6-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb xauth fonts-dejavu-core qt6-qpa-plugins
   clang-14 libclang-rt-14-dev python3)
 missing=()

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/AppSettings.h"
+#include "app/FileAssociations.h"
 #include "editor/EditorLanguage.h"
 #include "editor/LanguageDefinition.h"
 #include "editor/frmDoc.h"
@@ -20,6 +21,8 @@ struct AppContext {
 
   UserInterface& ui;
   AppSettings settings;
+  // The desktop's file associations; the default changes nothing.
+  std::shared_ptr<FileAssociations> associations = std::make_shared<FileAssociations>();
 
   // The languages the editors can colour, and the Fenix definition they came from.
   EditorLanguages languages;

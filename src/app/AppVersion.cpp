@@ -6,3 +6,11 @@ QString mainWindowCaption() {
   return programTitle() + ' ' + QString::number(CORVANE_VERSION_MAJOR) + '.' +
          QString::number(CORVANE_VERSION_MINOR) + QString::number(CORVANE_VERSION_REVISION);
 }
+
+QString aboutVersionLabel(int major, int minor, int revision) {
+  return QStringLiteral(".%1.%2.%3").arg(major).arg(minor).arg(revision);
+}
+
+QString aboutVersionLabel() {
+  return aboutVersionLabel(CORVANE_VERSION_MAJOR, CORVANE_VERSION_MINOR, CORVANE_VERSION_REVISION);
+}

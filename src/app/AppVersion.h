@@ -6,3 +6,8 @@
 // version and the revision (the fourth part) written one after the other; the
 // build number (the third part) is never shown.
 QString mainWindowCaption();
+
+// The about box's version label: "." then major, minor and revision joined
+// by "." (".2.1.1" for version 2.1.0.1); the build number is never shown.
+QString aboutVersionLabel(int major, int minor, int revision);
+QString aboutVersionLabel();

@@ -83,9 +83,7 @@ inline constexpr char mnuRecPrefix[] = "mnuRec";
 // Menu items whose commands arrive with later features; until then the item
 // does nothing. A key leaves this list when its command is registered.
 inline constexpr const char* waitingForFeature[] = {
-    mnuEditPreferences,    // the preferences dialog
     mnuProjectDevList,     // the developer list of the tracker
-    mnuHelpAbout,          // the about box
 };
 
 }  // namespace cmd

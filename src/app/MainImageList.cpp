@@ -12,14 +12,17 @@ static void registerBuiltInIcons() { Q_INIT_RESOURCE(app); }
 namespace mainimagelist {
 namespace {
 
+// Theme names where the desktop's icon theme has the image's meaning; an
+// empty name keeps the built-in image (bookmark moves, the map's
+// transparency, running one file have no standard icon).
 constexpr std::array<const char*, kCount> kThemeNames = {
     "document-new",         "document-open",       "document-save",      "edit-copy",
     "edit-cut",             "edit-paste",          "edit-undo",          "edit-redo",
-    "media-playback-start", "media-skip-forward",  "preferences-system", "window-close",
+    "media-playback-start", "",                    "preferences-system", "window-close",
     "edit-find",            "system-search",       "zoom-in",            "zoom-out",
-    "applications-graphics", "document-properties", "text-x-generic",    "folder-new",
+    "",                     "document-properties", "text-x-generic",     "folder-new",
     "image-x-generic",      "help-browser",        "list-add",           "bookmark-new",
-    "go-down",              "go-up",               "edit-clear",         "system-users"};
+    "",                     "",                    "",                   "system-users"};
 
 // Looks the theme up only when the image is first drawn: the first theme
 // lookup reads the whole icon theme, a fifth of the start-up, and menus and
@@ -50,7 +53,7 @@ class DeferredThemeIconEngine : public QIconEngine {
 
  private:
   const QIcon& resolved() {
-    if (!resolved_) resolved_ = QIcon::fromTheme(themeName_, QIcon(builtInFile_));
+    if (!resolved_) resolved_ = themeName_.isEmpty() ? QIcon(builtInFile_) : QIcon::fromTheme(themeName_, QIcon(builtInFile_));
     return *resolved_;
   }
 
@@ -70,7 +73,7 @@ QIcon icon(int index) {
   if (index < 0 || index >= kCount) return {};
   ensureBuiltInIcons();
   return QIcon(new DeferredThemeIconEngine(QString::fromLatin1(kThemeNames[index]),
-                                           QStringLiteral(":/icons/%1.png").arg(index, 2, 10, QLatin1Char('0'))));
+                                           QStringLiteral(":/icons/%1.svg").arg(index, 2, 10, QLatin1Char('0'))));
 }
 
 QIcon programIcon() {

@@ -3,8 +3,8 @@
 #include <QIcon>
 
 // ImgList1: the 28 small images shared by menu items and toolbar buttons,
-// numbered from 0. Each comes from the desktop's icon theme, with a copy
-// built into the program for desktops without one.
+// numbered from 0. Each comes from the desktop's icon theme where the theme
+// has its meaning, else from the scalable copy built into the program.
 namespace mainimagelist {
 
 constexpr int kCount = 28;

@@ -14,8 +14,12 @@
 #include "app/DockingHost.h"
 #include "app/DocumentCommands.h"
 #include "app/DocumentTabMenu.h"
+#include "app/frmAbout.h"
+#include "app/frmPreferences.h"
 #include "app/IdeToolchainHost.h"
 #include "app/MainMenu.h"
+#include "app/MainStatusBar.h"
+#include "app/MainToolbars.h"
 #include "app/MenuDefinition.h"
 #include "app/ProjectWindows.h"
 #include "app/RecentMenus.h"
@@ -93,8 +97,10 @@ void frmMain::setupDocumentTabs() {
           [this] { showPanel(QStringLiteral("fDebug")); });
   connect(toolchain_, &IdeToolchainHost::compilerBusyChanged, this, [this](bool busy) {
     if (!menu_) return;
-    for (const char* key : {cmd::mnuExecuteRun, cmd::mnuExecuteRunThis, cmd::mnuExecuteCompile})
+    for (const char* key : {cmd::mnuExecuteRun, cmd::mnuExecuteRunThis, cmd::mnuExecuteCompile}) {
       menu_->setEnabled(QString::fromLatin1(key), !busy);
+      if (toolbars_) toolbars_->setCommandEnabled(QString::fromLatin1(key), !busy);
+    }
   });
 }
 
@@ -112,8 +118,13 @@ void frmMain::setupRecentLists() {
       [this](const QString& key) { recentmenus::open(key, app_.recent, *workspace_, app_.ui); });
 }
 
-// The three toolbars and the status bar come with their own subsystem.
-void frmMain::setupToolbars() {}
+void frmMain::setupToolbars() {
+  toolbars_ = new MainToolbars(*this, *menu_, [this](const QString& key) { runCommand(key); });
+  toolbars_->build(app_.settings.toolbarStyle,
+                   app_.settings.BitmapBacks ? programfolder::resource(QStringLiteral("resources/backrebar.bmp"))
+                                             : QString());
+  statusPanels_ = new MainStatusBar(*statusBar(), *workspace_);
+}
 
 void frmMain::setupDockingPanels() {
   docking_ = new DockingHost(*this);
@@ -130,6 +141,11 @@ void frmMain::registerCommands() {
   commands_.add(QString::fromLatin1(cmd::mnuExecuteCompile), [this] { mnuExecuteCompile(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuExecuteRun), [this] { mnuExecuteRun(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuExecuteRunThis), [this] { mnuExecuteRunThis(*toolchain_, toolchain_->driver()); });
+  commands_.add(QString::fromLatin1(cmd::mnuEditPreferences), [this] { showPreferences(); });
+  commands_.add(QString::fromLatin1(cmd::mnuHelpAbout), [this] {
+    frmAbout about(this);
+    about.exec();
+  });
 }
 
 void frmMain::cMenu_Click(const QString& key, const QString& parentKey) { commands_.dispatch(key, parentKey); }
@@ -140,6 +156,19 @@ void frmMain::EnableProjectMenus(bool enabled) {
   if (!menu_) return;
   for (const QString& key : projectCommandKeys()) menu_->setEnabled(key, enabled);
 }
+
+// One preferences window at a time: asking again brings it to the front.
+void frmMain::showPreferences() {
+  if (!preferences_) {
+    preferences_ = new frmPreferences(app_, this);
+    preferences_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  preferences_->show();
+  preferences_->raise();
+  preferences_->activateWindow();
+}
+
+frmPreferences* frmMain::preferences() const { return preferences_; }
 
 void frmMain::closeTab() { workspace_->closeDocument(workspace_->activeDocument()); }
 

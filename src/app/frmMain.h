@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 #include "app/CommandDispatcher.h"
@@ -11,6 +12,9 @@ class DockingHost;
 class IdeToolchainHost;
 class MainMenu;
 class ProjectWindows;
+class MainStatusBar;
+class MainToolbars;
+class frmPreferences;
 class Workspace;
 
 // frmMain: the one top-level window. Document windows show as tabs in its
@@ -37,11 +41,16 @@ class frmMain : public QMainWindow {
   DockingHost& docking() { return *docking_; }
   IdeToolchainHost& toolchain() { return *toolchain_; }
   ProjectWindows& projectWindows() { return *projectWindows_; }
+  MainToolbars& toolbars() { return *toolbars_; }
+  MainStatusBar& statusPanels() { return *statusPanels_; }
 
   // Runs the command of a menu key, as a click on its item would.
   void runCommand(const QString& key);
   // Enables or disables the seven project commands together.
   void EnableProjectMenus(bool enabled);
+  // The preferences window, modeless; the one already open comes to the front.
+  void showPreferences();
+  frmPreferences* preferences() const;
   // Closes the active document window.
   void closeTab();
   // Shows a docked panel given its key.
@@ -80,6 +89,9 @@ class frmMain : public QMainWindow {
   DockingHost* docking_ = nullptr;
   IdeToolchainHost* toolchain_ = nullptr;
   ProjectWindows* projectWindows_ = nullptr;
+  MainToolbars* toolbars_ = nullptr;
+  MainStatusBar* statusPanels_ = nullptr;
+  QPointer<frmPreferences> preferences_;
   CommandDispatcher commands_;
   SaveDialogRunner saveDialogRunner_;
 };

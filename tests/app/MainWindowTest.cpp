@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, UnwiredAndUnknownKeysDoNothing) {
   window.show();
   window.runCommand("mnuFileCloseAll");
   window.runCommand("mnuNoSuchCommand");
-  window.menu().action("mnuHelpAbout")->trigger();
+  window.menu().action("mnuProjectDevList")->trigger();
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(ui.shown().isEmpty());
   window.menu().action("mnuFileExit")->trigger();

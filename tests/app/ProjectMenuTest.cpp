@@ -13,6 +13,7 @@
 #include "app/MainMenu.h"
 #include "project/ui/Frm_project.h"
 #include "project/ui/frmProjectBrowser.h"
+#include "support/Screenshot.h"
 #include "support/WaitUntil.h"
 
 namespace {
@@ -132,9 +133,12 @@ TEST_F(ProjectMenuTest, TheBrowserOpensFilesAndAddsThroughTheAddFileCommand) {
   newProject();
   const QString file = writeFile("a.prg", "a");
   app.project.CurrentProject()->AddFile(file, false);
+  for (const char* name : {"gfx/hero.map", "gfx/tiles.fpg", "sfx/jump.wav"})
+    app.project.CurrentProject()->AddFile(writeFile(name, "x"), false);
   QTreeView& tree = *browser().tree();
   window->docking().showPanel("Form6");
-  ASSERT_TRUE(waitUntil([&] { return tree.isVisible(); }));
+  // The panel takes its width once the window has laid its docks out.
+  ASSERT_TRUE(waitUntil([&] { return tree.isVisible() && tree.width() > 150; }));
   const QModelIndexList found =
       tree.model()->match(tree.model()->index(0, 0), Qt::DisplayRole, "a.prg", 1, Qt::MatchRecursive);
   ASSERT_EQ(found.size(), 1);
@@ -144,6 +148,7 @@ TEST_F(ProjectMenuTest, TheBrowserOpensFilesAndAddsThroughTheAddFileCommand) {
   QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
   ASSERT_TRUE(waitUntil([&] { return workspace().activeSource() != nullptr; }));
   EXPECT_EQ(workspace().activeSource()->filename(), file);
+  keepScreenshot(window->grab().toImage(), "main-window-project-browser.png");
 
   bool asked = false;
   window->projectWindows().setAddFileDialogRunner([&](frmNew&) { asked = true; });

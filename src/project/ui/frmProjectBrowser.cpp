@@ -55,6 +55,8 @@ frmProjectBrowser::frmProjectBrowser(ProjectModel& project, UserInterface& ui, Q
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tree_->setExpandsOnDoubleClick(true);
   tree_->setUniformRowHeights(true);
+  // The panel may be docked narrow: it never widens the main window.
+  tree_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
   layout->addWidget(tree_);
   connect(tree_, &QTreeView::doubleClicked, this, &frmProjectBrowser::onDoubleClick);
   connect(&project_, &ProjectModel::projectChanged, this, &frmProjectBrowser::RefreshTree);
@@ -69,6 +71,7 @@ void frmProjectBrowser::buildToolbar() {
   bar->setObjectName(QStringLiteral("tbProject"));
   bar->setIconSize(QSize(16, 16));
   bar->setFocusPolicy(Qt::NoFocus);
+  bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   connect(addButton(bar, "Add", browserimage::Add, "Add file to project"), &QAction::triggered, this, [this] {
     if (project_.CurrentProject()) emit addFileRequested();
   });

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The eight Config.ini values the preferences dialog shows, as it reads them.
+// A boolean whose text is neither a number nor True/False keeps the initial
+// value given here.
+struct PreferenceSettings {
+  bool askFileRegister = true;  // "General" AskFileRegister: ticked unless exactly "NO"
+  bool xpStyle = true;          // "Appearance" XPStyle
+  bool bitmapBacks = false;     // "Appearance" BitmapBacks
+  QString fenixPath;            // "Run" FenixPath
+  bool debug = true;            // "Run" Debug
+  bool filter = false;          // "Run" Filter
+  bool doubleBuffer = false;    // "Run" DoubleBuffer
+  bool saveOnExecute = false;   // "Run" SaveOnExecute
+
+  bool operator==(const PreferenceSettings&) const = default;
+};
+
+PreferenceSettings readPreferenceSettings(const QString& configFile);
+
+// Writes all eight keys (booleans as "True"/"False", AskFileRegister as
+// "YES"/"NO"). Returns false when any write failed; the others are still written.
+bool writePreferenceSettings(const QString& configFile, const PreferenceSettings& settings);

@@ -1,0 +1,289 @@
+#include "app/frmPreferences.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/AppContext.h"
+#include "app/MainImageList.h"
+#include "app/PreferenceSettings.h"
+#include "base/ProgramFolder.h"
+#include "base/UserInterface.h"
+#include "base/cInifile.h"
+#include "toolchain/CommandLines.h"
+
+namespace {
+
+struct FileTypeNode {
+  const char* key;
+  const char* text;
+  const char* extension;
+};
+
+constexpr FileTypeNode kFileTypeNodes[] = {
+    {"prg", "PRG - Source files", ".prg"},
+    {"map", "MAP - Fenix image files", ".map"},
+    {"cvp", "CVP - Corvane Project files", ".cvp"},
+};
+
+const QString kDcb = QStringLiteral(".dcb");
+
+QString configFile() { return programfolder::settingsFile(QStringLiteral("Config.ini")); }
+
+// The notes under some controls are drawn in dark red.
+QLabel* makeNote(const QString& text) {
+  auto* note = new QLabel(text);
+  note->setWordWrap(true);
+  note->setStyleSheet(QStringLiteral("color: #8b0000;"));
+  return note;
+}
+
+QCheckBox* makeCheckBox(const QString& name, const QString& text, const QString& tooltip = {}) {
+  auto* box = new QCheckBox(text);
+  box->setObjectName(name);
+  box->setToolTip(tooltip);
+  return box;
+}
+
+// The banner across the top: the program's image and the bold subtitle on
+// a soft gradient.
+class SettingsBanner : public QWidget {
+ public:
+  SettingsBanner() {
+    setObjectName(QStringLiteral("banner"));
+    setFixedHeight(64);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QLinearGradient gradient(rect().topLeft(), rect().topRight());
+    gradient.setColorAt(0, QColor(0x1c, 0x3d, 0x6e));
+    gradient.setColorAt(1, QColor(0x3a, 0x7b, 0xc8));
+    painter.fillRect(rect(), gradient);
+    const int side = height() - 20;
+    mainimagelist::programIcon().paint(&painter, QRect(14, 10, side, side));
+    QFont font = this->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.35);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(rect().adjusted(side + 28, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     QStringLiteral("Corvane 2 Settings"));
+  }
+};
+
+}  // namespace
+
+frmPreferences::frmPreferences(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+  setObjectName(QStringLiteral("frmPreferences"));
+  setWindowTitle(QStringLiteral("Preferences"));
+  // A fixed dialog without minimise, maximise or close box.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setModal(false);
+
+  tabs_ = new QTabWidget;
+  tabs_->setObjectName(QStringLiteral("tabs"));
+  tabs_->addTab(makeAppearancePage(), QStringLiteral("Appearance"));
+  tabs_->addTab(makeCompilationPage(), QStringLiteral("Compilation"));
+  tabs_->addTab(makeAssociationPage(), QStringLiteral("File Association"));
+
+  auto* cancel = new QPushButton(QStringLiteral("&Cancel"));
+  cancel->setObjectName(QStringLiteral("cmdCancel"));
+  auto* ok = new QPushButton(QStringLiteral("&OK"));
+  ok->setObjectName(QStringLiteral("cmdOK"));
+  ok->setDefault(true);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ok, &QPushButton::clicked, this, &frmPreferences::cmdOK_Click);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cancel);
+  buttons->addWidget(ok);
+
+  auto* body = new QVBoxLayout;
+  body->setContentsMargins(12, 12, 12, 12);
+  body->setSpacing(12);
+  body->addWidget(tabs_);
+  body->addLayout(buttons);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(new SettingsBanner);
+  layout->addLayout(body);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  showSettings(readPreferenceSettings(configFile()));
+  tabs_->setCurrentIndex(0);
+}
+
+QWidget* frmPreferences::makeAppearancePage() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("APPEARANCE"));
+  chkXPStyle_ = makeCheckBox(QStringLiteral("chkXPStyle"), QStringLiteral("Enable XP Look"),
+                             QStringLiteral("Self explanatory don't you think?"));
+  chkBitmapBacks_ = makeCheckBox(QStringLiteral("chkBitmapBacks"), QStringLiteral("Show toolbar backgrounds"),
+                                 QStringLiteral("Show a bitmap texture"));
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(chkXPStyle_);
+  layout->addWidget(makeNote(QStringLiteral("Note: Using the XP Style in Windows 9x / Me IS NOT recommended.")));
+  layout->addSpacing(8);
+  layout->addWidget(chkBitmapBacks_);
+  layout->addStretch();
+  return page;
+}
+
+QWidget* frmPreferences::makeCompilationPage() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("COMPILATION"));
+  txtFenixPath_ = new QLineEdit;
+  txtFenixPath_->setObjectName(QStringLiteral("txtFenixPath"));
+  txtFenixPath_->setMinimumWidth(300);
+  auto* browse = new QToolButton;
+  browse->setObjectName(QStringLiteral("cmdBrowse"));
+  browse->setText(QStringLiteral("..."));
+  browse->setToolTip(QStringLiteral("Choose the Fenix folder"));
+  connect(browse, &QToolButton::clicked, this, &frmPreferences::chooseFenixFolder);
+  auto* label = new QLabel(QStringLiteral("Fenix path:"));
+  label->setBuddy(txtFenixPath_);
+  auto* pathRow = new QHBoxLayout;
+  pathRow->addWidget(txtFenixPath_, 1);
+  pathRow->addWidget(browse);
+
+  chkDebug_ = makeCheckBox(QStringLiteral("chkDebug"), QStringLiteral("Compile in Debug mode"));
+  chkFilter_ = makeCheckBox(QStringLiteral("chkFilter"), QStringLiteral("Enable filtering (16 bits mode only)"));
+  chkDoubleBuffer_ = makeCheckBox(QStringLiteral("chkDoubleBuffer"), QStringLiteral("Enable double buffering"));
+  chkSaveOnExecute_ =
+      makeCheckBox(QStringLiteral("chkSaveOnExecute"), QStringLiteral("Save all opened files before compile"));
+  auto* options = new QGroupBox(QStringLiteral("Compilation && execution:"));
+  auto* optionsLayout = new QVBoxLayout(options);
+  for (QCheckBox* box : {chkDebug_, chkFilter_, chkDoubleBuffer_, chkSaveOnExecute_}) optionsLayout->addWidget(box);
+
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(label);
+  layout->addLayout(pathRow);
+  layout->addSpacing(8);
+  layout->addWidget(options);
+  layout->addStretch();
+  return page;
+}
+
+QWidget* frmPreferences::makeAssociationPage() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("FILEASSOCIATION"));
+  fileTypes_ = new QTreeWidget;
+  fileTypes_->setObjectName(QStringLiteral("tvFileTypes"));
+  fileTypes_->setHeaderHidden(true);
+  fileTypes_->setRootIsDecorated(false);
+  fileTypes_->setFixedHeight(fileTypes_->fontMetrics().height() * 3 + 24);
+  for (const FileTypeNode& type : kFileTypeNodes) {
+    auto* item = new QTreeWidgetItem(fileTypes_, QStringList(QString::fromLatin1(type.text)));
+    item->setData(0, Qt::UserRole, QString::fromLatin1(type.key));
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, app_.associations->isRegistered(QString::fromLatin1(type.extension)) ? Qt::Checked
+                                                                                              : Qt::Unchecked);
+  }
+  chkDcb_ = makeCheckBox(QStringLiteral("chkDcb"), QStringLiteral("Open DCB files with Fenix Interpreter"));
+  chkDcb_->setChecked(app_.associations->isRegistered(kDcb));
+  auto* frame = new QGroupBox;
+  auto* frameLayout = new QVBoxLayout(frame);
+  auto* intro = new QLabel(QStringLiteral("Select the file types that you want to open with Corvane."));
+  intro->setWordWrap(true);
+  frameLayout->addWidget(intro);
+  frameLayout->addWidget(fileTypes_);
+  frameLayout->addWidget(chkDcb_);
+
+  chkAskRegister_ = makeCheckBox(QStringLiteral("chkAskRegister"), QStringLiteral("Ask for File Association on init"));
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(frame);
+  layout->addWidget(chkAskRegister_);
+  layout->addWidget(makeNote(QStringLiteral("Note: This will apply only when at least one filetype isn't registered.")));
+  layout->addStretch();
+  return page;
+}
+
+void frmPreferences::chooseFenixFolder() {
+  const QString folder = app_.ui.chooseFolder(QStringLiteral("Fenix folder"), programfolder::path());
+  if (!folder.isEmpty()) txtFenixPath_->setText(folder);
+}
+
+void frmPreferences::showSettings(const PreferenceSettings& s) {
+  chkAskRegister_->setChecked(s.askFileRegister);
+  chkXPStyle_->setChecked(s.xpStyle);
+  chkBitmapBacks_->setChecked(s.bitmapBacks);
+  txtFenixPath_->setText(s.fenixPath);
+  chkDebug_->setChecked(s.debug);
+  chkFilter_->setChecked(s.filter);
+  chkDoubleBuffer_->setChecked(s.doubleBuffer);
+  chkSaveOnExecute_->setChecked(s.saveOnExecute);
+}
+
+PreferenceSettings frmPreferences::shownSettings() const {
+  PreferenceSettings s;
+  s.askFileRegister = chkAskRegister_->isChecked();
+  s.xpStyle = chkXPStyle_->isChecked();
+  s.bitmapBacks = chkBitmapBacks_->isChecked();
+  s.fenixPath = txtFenixPath_->text();
+  s.debug = chkDebug_->isChecked();
+  s.filter = chkFilter_->isChecked();
+  s.doubleBuffer = chkDoubleBuffer_->isChecked();
+  s.saveOnExecute = chkSaveOnExecute_->isChecked();
+  return s;
+}
+
+void frmPreferences::cmdOK_Click() {
+  writeSettings();
+  applyTypeAssociations();
+  applyDcbAssociation();
+  app_.settings.FenixPath = txtFenixPath_->text();
+  accept();
+}
+
+// Debug, filtering and double buffering take effect at once: they are read
+// back into the running settings. The look takes effect at the next start.
+void frmPreferences::writeSettings() {
+  const bool written = writePreferenceSettings(configFile(), shownSettings());
+  const PreferenceSettings stored = readPreferenceSettings(configFile());
+  app_.settings.Debug = stored.debug;
+  app_.settings.Filter = stored.filter;
+  app_.settings.DoubleBuffer = stored.doubleBuffer;
+  if (!written) app_.ui.message(QStringLiteral("Failed to save value."), MsgIcon::Information);
+}
+
+// A node whose state already matches the desktop is left alone.
+void frmPreferences::applyTypeAssociations() {
+  FileAssociations& associations = *app_.associations;
+  for (int i = 0; i < fileTypes_->topLevelItemCount(); ++i) {
+    const QString extension = QString::fromLatin1(kFileTypeNodes[i].extension);
+    const bool wanted = fileTypes_->topLevelItem(i)->checkState(0) == Qt::Checked;
+    const bool registered = associations.isRegistered(extension);
+    if (wanted && !registered) associations.registerTypes({extension});
+    if (!wanted && registered) associations.removeTypes({extension});
+  }
+}
+
+// DCB files open with the interpreter of the Fenix folder now in Config.ini:
+// an existing association is made again so that it follows the folder.
+void frmPreferences::applyDcbAssociation() {
+  FileAssociations& associations = *app_.associations;
+  if (!chkDcb_->isChecked()) {
+    if (associations.isRegistered(kDcb)) associations.removeTypes({kDcb});
+    return;
+  }
+  if (associations.isRegistered(kDcb)) associations.removeTypes({kDcb});
+  const QString folder = cInifile(configFile(), QStringLiteral("Run")).read(QStringLiteral("FenixPath"), QStringLiteral(" "));
+  if (!folder.isEmpty() && QFileInfo(fenixProgram(folder, QStringLiteral("fxi"))).isFile()) {
+    associations.registerTypes({kDcb});
+  } else {
+    app_.ui.message(QStringLiteral("Can't associate DCB files because the Fenix path isn't configured!!"),
+                    MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("Corvane 2"));
+  }
+}
