@@ -83,6 +83,7 @@ TEST_F(ProjectMenuTest, AddFilesMakesANewSourceOrAddsChosenFiles) {
   ui.answerSaveFile(created);
   addFiles([](frmNew& dialog) {
     EXPECT_EQ(dialog.filename(), "PRG source");
+    keepScreenshot(dialog.grab().toImage(), "add-files-dialog.png");
     dialog.openButton()->click();
   });
   EXPECT_EQ(entries(), QStringList({"src\\new.prg"}));
