@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -37,4 +38,6 @@ struct AppContext {
   // Untitled counters: they only grow during a run.
   quint16 sourceCounter = 0;
   quint16 mapCounter = 0;
+  // Plug-in files whose registration failed at start-up: never loaded.
+  QStringList refusedPlugins;
 };

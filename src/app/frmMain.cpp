@@ -21,6 +21,7 @@
 #include "app/MainStatusBar.h"
 #include "app/MainToolbars.h"
 #include "app/MenuDefinition.h"
+#include "app/PluginHost.h"
 #include "app/ProjectWindows.h"
 #include "app/RecentMenus.h"
 #include "app/WidgetFormWindow.h"
@@ -108,8 +109,11 @@ void frmMain::popUpEditMenu(const QPoint& globalPos) {
   if (QMenu* edit = menu_ ? menu_->submenu(QString::fromLatin1(cmd::mnuEdit)) : nullptr) edit->popup(globalPos);
 }
 
-// Plug-in items of the Plugins menu come with plug-in support.
-void frmMain::setupPluginItems() {}
+void frmMain::setupPluginItems() {
+  plugins_ = std::make_unique<PluginHost>(*this, app_);
+  plugins_->addMenuItems(*menu_);
+  commands_.setPluginHandler([this](const QString& progId) { plugins_->run(progId); });
+}
 
 void frmMain::setupRecentLists() {
   connect(&app_.recent, &RecentFiles::changed, this, [this] { recentmenus::fill(*menu_, app_.recent); });

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 #include "app/CommandDispatcher.h"
 #include "app/FrmSave.h"
@@ -15,6 +16,7 @@ class ProjectWindows;
 class MainStatusBar;
 class MainToolbars;
 class frmPreferences;
+class PluginHost;
 class Workspace;
 
 // frmMain: the one top-level window. Document windows show as tabs in its
@@ -43,6 +45,7 @@ class frmMain : public QMainWindow {
   ProjectWindows& projectWindows() { return *projectWindows_; }
   MainToolbars& toolbars() { return *toolbars_; }
   MainStatusBar& statusPanels() { return *statusPanels_; }
+  PluginHost& plugins() { return *plugins_; }
 
   // Runs the command of a menu key, as a click on its item would.
   void runCommand(const QString& key);
@@ -92,6 +95,7 @@ class frmMain : public QMainWindow {
   MainToolbars* toolbars_ = nullptr;
   MainStatusBar* statusPanels_ = nullptr;
   QPointer<frmPreferences> preferences_;
+  std::unique_ptr<PluginHost> plugins_;
   CommandDispatcher commands_;
   SaveDialogRunner saveDialogRunner_;
 };

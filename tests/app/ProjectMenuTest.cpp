@@ -73,6 +73,16 @@ TEST_F(ProjectMenuTest, NewProjectAsksForItsPropertiesAndTheMenuShowsThemBesideT
   properties->txtParameters()->setText("-d");
   properties->accept();
   EXPECT_EQ(project.compilerArguments(), "-d");
+
+  // The values reach the disk with the project's save.
+  window->runCommand("mnuProjectClose");
+  cProject reread(ui);
+  reread.setFilename(folder.file("work/game.cvp"));
+  ASSERT_TRUE(reread.LoadProject());
+  reread.LoadProjectConf();
+  EXPECT_EQ(reread.projectName(), "Shooter");
+  EXPECT_EQ(reread.compilationDir(), "bin");
+  EXPECT_EQ(reread.compilerArguments(), "-d");
 }
 
 TEST_F(ProjectMenuTest, AddFilesMakesANewSourceOrAddsChosenFiles) {
