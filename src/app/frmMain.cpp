@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QStatusBar>
 
 #include "app/AppContext.h"
 #include "app/AppVersion.h"
@@ -30,6 +31,7 @@
 #include "base/ProgramFolder.h"
 #include "base/cInifile.h"
 #include "editor/frmDoc.h"
+#include "inspector/ui/Frm_tree.h"
 #include "project/ui/frmProjectBrowser.h"
 #include "toolchain/ExecuteCommands.h"
 #include "toolchain/ui/OutputPanel.h"
@@ -87,6 +89,12 @@ void frmMain::setupDocumentTabs() {
   workspace_ = new Workspace(app_, *this);
   setCentralWidget(workspace_->documentArea());
   connect(workspace_, &Workspace::editMenuRequested, this, &frmMain::popUpEditMenu);
+  connect(workspace_, &Workspace::statusTextChanged, this, [this](const QString& text) {
+    if (!statusPanels_) return;
+    statusPanels_->setText(text);
+    // A scan holds the event loop: its text must show before it starts.
+    statusBar()->repaint();
+  });
   connect(&app_.project, &ProjectModel::projectChanged, this,
           [this](cProject* project) { EnableProjectMenus(project != nullptr); });
   connect(workspace_, &Workspace::tabMenuRequested, this,
@@ -135,7 +143,19 @@ void frmMain::setupDockingPanels() {
   docking_->setUp(programfolder::settingsFile(QStringLiteral("Config.ini")), {{QStringLiteral("fOutput"), toolchain_->compilePanel()},
                              {QStringLiteral("fDebug"), toolchain_->debugPanel()},
                              {QStringLiteral("fErrors"), toolchain_->errorsPanel()},
+                             {QStringLiteral("fTree"), makeInspectorPanel()},
                              {QStringLiteral("Form6"), projectWindows_->browser()}});
+}
+
+Frm_tree* frmMain::makeInspectorPanel() {
+  inspectorPanel_ = new Frm_tree;
+  connect(workspace_, &Workspace::programTreeChanged, inspectorPanel_, [this] {
+    inspectorPanel_->showTree(app_.inspector ? app_.inspector->tree() : InspectorTree());
+  });
+  // Opening the file rescans and rebuilds the tree: not inside the tree's own click.
+  connect(inspectorPanel_, &Frm_tree::declarationRequested, workspace_, &Workspace::openDeclaration,
+          Qt::QueuedConnection);
+  return inspectorPanel_;
 }
 
 void frmMain::registerCommands() {

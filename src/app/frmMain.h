@@ -10,6 +10,7 @@
 
 struct AppContext;
 class DockingHost;
+class Frm_tree;
 class IdeToolchainHost;
 class MainMenu;
 class ProjectWindows;
@@ -46,6 +47,7 @@ class frmMain : public QMainWindow {
   MainToolbars& toolbars() { return *toolbars_; }
   MainStatusBar& statusPanels() { return *statusPanels_; }
   PluginHost& plugins() { return *plugins_; }
+  Frm_tree& inspectorPanel() { return *inspectorPanel_; }
 
   // Runs the command of a menu key, as a click on its item would.
   void runCommand(const QString& key);
@@ -85,6 +87,7 @@ class frmMain : public QMainWindow {
   void setupRecentLists();
   void setupToolbars();
   void setupDockingPanels();
+  Frm_tree* makeInspectorPanel();
 
   AppContext& app_;
   MainMenu* menu_ = nullptr;
@@ -96,6 +99,7 @@ class frmMain : public QMainWindow {
   MainStatusBar* statusPanels_ = nullptr;
   QPointer<frmPreferences> preferences_;
   std::unique_ptr<PluginHost> plugins_;
+  Frm_tree* inspectorPanel_ = nullptr;
   CommandDispatcher commands_;
   SaveDialogRunner saveDialogRunner_;
 };
