@@ -136,6 +136,11 @@ def main():
     row("opening the list (once per opening)", a["open_completion_list_20000/manual_time"], insert, "us")
     row("index after a scan (once per refill)", a["word_index_rebuild_20000/manual_time"], insert, "us")
 
+    print("\nTracker panel, 10,000 items: fill, then sort by two columns (CPU ms)")
+    tr = google_benchmark(os.path.join(build, "bench", "bench_tracker"), args.runs)
+    row("panel vs bare QTableView, same texts", tr["tracker_fill_and_sort_10k/corvane"],
+        tr["tracker_fill_and_sort_10k/bare"], "ms", 1.5)
+
     print("\nProject loading (CPU ms)")
     p = google_benchmark(os.path.join(build, "bench", "bench_project"), args.runs)
     for n in (1000, 2000, 4000, 8000):

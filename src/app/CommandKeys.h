@@ -83,7 +83,6 @@ inline constexpr char mnuRecPrefix[] = "mnuRec";
 // Menu items whose commands arrive with later features; until then the item
 // does nothing. A key leaves this list when its command is registered.
 inline constexpr const char* waitingForFeature[] = {
-    mnuProjectDevList,     // the developer list of the tracker
 };
 
 }  // namespace cmd

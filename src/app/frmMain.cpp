@@ -13,6 +13,7 @@
 #include "app/AppVersion.h"
 #include "app/CommandKeys.h"
 #include "app/DockingHost.h"
+#include "tracker/ui/frmTodoList.h"
 #include "app/DocumentCommands.h"
 #include "app/DocumentTabMenu.h"
 #include "app/frmAbout.h"
@@ -140,11 +141,13 @@ void frmMain::setupToolbars() {
 
 void frmMain::setupDockingPanels() {
   docking_ = new DockingHost(*this);
+  todoList_ = new frmTodoList(app_.project, app_.ui);
   docking_->setUp(programfolder::settingsFile(QStringLiteral("Config.ini")), {{QStringLiteral("fOutput"), toolchain_->compilePanel()},
                              {QStringLiteral("fDebug"), toolchain_->debugPanel()},
                              {QStringLiteral("fErrors"), toolchain_->errorsPanel()},
                              {QStringLiteral("fTree"), makeInspectorPanel()},
-                             {QStringLiteral("Form6"), projectWindows_->browser()}});
+                             {QStringLiteral("Form6"), projectWindows_->browser()},
+                             {QStringLiteral("fTodoList"), todoList_}});
 }
 
 Frm_tree* frmMain::makeInspectorPanel() {
@@ -164,6 +167,9 @@ void frmMain::registerCommands() {
   projectWindows_->registerCommands(commands_);
   commands_.add(QString::fromLatin1(cmd::mnuExecuteCompile), [this] { mnuExecuteCompile(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuExecuteRun), [this] { mnuExecuteRun(*toolchain_, toolchain_->driver()); });
+  commands_.add(QString::fromLatin1(cmd::mnuProjectDevList), [this] {
+    if (todoList_) todoList_->openDeveloperList();
+  });
   commands_.add(QString::fromLatin1(cmd::mnuExecuteRunThis), [this] { mnuExecuteRunThis(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuEditPreferences), [this] { showPreferences(); });
   commands_.add(QString::fromLatin1(cmd::mnuHelpAbout), [this] {

@@ -10,6 +10,7 @@
 
 struct AppContext;
 class DockingHost;
+class frmTodoList;
 class Frm_tree;
 class IdeToolchainHost;
 class MainMenu;
@@ -93,6 +94,7 @@ class frmMain : public QMainWindow {
   MainMenu* menu_ = nullptr;
   Workspace* workspace_ = nullptr;
   DockingHost* docking_ = nullptr;
+  frmTodoList* todoList_ = nullptr;
   IdeToolchainHost* toolchain_ = nullptr;
   ProjectWindows* projectWindows_ = nullptr;
   MainToolbars* toolbars_ = nullptr;
