@@ -15,6 +15,7 @@
 #include "inspector/SymbolStore.h"
 #include "map/ColourTables.h"
 #include "project/ProjectModel.h"
+#include "project/RecentFiles.h"
 
 class UserInterface;
 
@@ -34,6 +35,8 @@ struct AppContext {
 
   // The open project, if any (CurrentProject()), and its change signals.
   ProjectModel project;
+  // The recent files and projects (read from recent.ini by the main window).
+  RecentFiles recent{ui};
   // The source document marked as the project's main program, if any.
   QPointer<frmDoc> mainSource;
   // Untitled counters: they only grow during a run.

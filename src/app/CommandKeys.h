@@ -80,11 +80,5 @@ inline constexpr char mnuHelpAbout[] = "mnuHelpAbout";
 // Recent entries are made at run time: this prefix and their number.
 inline constexpr char mnuRecPrefix[] = "mnuRec";
 
-// Menu items whose commands arrive with later features; until then the item
-// does nothing. A key leaves this list when its command is registered.
-inline constexpr const char* waitingForFeature[] = {
-    mnuProjectAddFile,     // the project browser
-    mnuProjectProperties,  // the project properties dialog
-};
 
 }  // namespace cmd

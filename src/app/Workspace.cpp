@@ -130,11 +130,10 @@ void Workspace::OpenProject(const QString& path, bool isNew) {
   }
   // A document open from before now belongs to another program.
   if (frmDoc* active = activeSource()) ScanFile(active->filename());
-  AddRecent(opened.filename());
+  AddRecent(opened.filename(), RECENTYPE::rtProject);
 }
 
-// The recent lists arrive with their own subsystem.
-void Workspace::AddRecent(const QString&) {}
+void Workspace::AddRecent(const QString& path, int kind) { app_.recent.AddRecent(path, kind); }
 
 // ---- Documents ----
 

@@ -10,6 +10,7 @@
 #include "editor/OpenDocumentTexts.h"
 #include "props/ui/frmProperties.h"
 #include "inspector/ScannerHost.h"
+#include "project/RecentFiles.h"
 
 class AssistLanguage;
 
@@ -121,7 +122,7 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   void activateSubWindow(QMdiSubWindow* window);
   void recaptionSources();
   void markIfMainSource(frmDoc* doc, const QString& path);
-  void AddRecent(const QString& path);
+  void AddRecent(const QString& path, int kind = RECENTYPE::rtFile);
   // Saves the open project; when that fails the user may still close it.
   bool saveProjectBeforeClosing();
   // Closes the open project (already saved), handing back the closed object.

@@ -25,6 +25,8 @@
 #include "app/MapCommands.h"
 #include "app/MenuDefinition.h"
 #include "app/PluginHost.h"
+#include "app/ProjectWindows.h"
+#include "app/RecentMenus.h"
 #include "app/WidgetFormWindow.h"
 #include "app/Workspace.h"
 #include "base/Paths.h"
@@ -33,6 +35,7 @@
 #include "editor/frmDoc.h"
 #include "props/ui/frmProperties.h"
 #include "inspector/ui/Frm_tree.h"
+#include "project/ui/frmProjectBrowser.h"
 #include "toolchain/ExecuteCommands.h"
 #include "toolchain/ui/OutputPanel.h"
 
@@ -100,6 +103,7 @@ void frmMain::setupDocumentTabs() {
   connect(workspace_, &Workspace::tabMenuRequested, this,
           [this](const QPoint& globalPos) { showDocumentTabMenu(*workspace_, globalPos); });
   toolchain_ = new IdeToolchainHost(app_, *this, *workspace_);
+  projectWindows_ = new ProjectWindows(*this, *workspace_, app_);
   connect(&toolchain_->driver(), &CompileDriver::compilerFinished, this, [this] { showPanel(QStringLiteral("fOutput")); });
   connect(&toolchain_->driver(), &CompileDriver::interpreterStarted, this,
           [this] { showPanel(QStringLiteral("fDebug")); });
@@ -122,8 +126,12 @@ void frmMain::setupPluginItems() {
   commands_.setPluginHandler([this](const QString& progId) { plugins_->run(progId); });
 }
 
-// The two recent submenus are filled when the recent list arrives.
-void frmMain::setupRecentLists() {}
+void frmMain::setupRecentLists() {
+  connect(&app_.recent, &RecentFiles::changed, this, [this] { recentmenus::fill(*menu_, app_.recent); });
+  app_.recent.load(programfolder::settingsFile(QStringLiteral("recent.ini")));
+  commands_.setRecentHandler(
+      [this](const QString& key) { recentmenus::open(key, app_.recent, *workspace_, app_.ui); });
+}
 
 void frmMain::setupToolbars() {
   toolbars_ = new MainToolbars(*this, *menu_, [this](const QString& key) { runCommand(key); });
@@ -143,6 +151,7 @@ void frmMain::setupDockingPanels() {
                              {QStringLiteral("fErrors"), toolchain_->errorsPanel()},
                              {QStringLiteral("fProperties"), properties},
                              {QStringLiteral("fTree"), makeInspectorPanel()},
+                             {QStringLiteral("Form6"), projectWindows_->browser()},
                              {QStringLiteral("fTodoList"), todoList_}});
 }
 
@@ -161,6 +170,7 @@ void frmMain::registerCommands() {
   commands_.add(QString::fromLatin1(cmd::mnuFileExit), [this] { close(); });
   registerDocumentCommands(*this, *workspace_, app_);
   registerMapCommands(*this, *workspace_);
+  projectWindows_->registerCommands(commands_);
   commands_.add(QString::fromLatin1(cmd::mnuExecuteCompile), [this] { mnuExecuteCompile(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuExecuteRun), [this] { mnuExecuteRun(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuProjectDevList), [this] {
@@ -200,8 +210,7 @@ void frmMain::closeTab() { workspace_->closeDocument(workspace_->activeDocument(
 
 void frmMain::showPanel(const QString& key) { docking_->showPanel(key); }
 
-// The project properties dialog arrives with the project windows.
-void frmMain::openProjectProperties(bool) {}
+void frmMain::openProjectProperties(bool modal) { projectWindows_->openProjectProperties(modal); }
 
 void frmMain::savePanelLayout() {
   docking_->writeLayout(programfolder::settingsFile(QStringLiteral("Config.ini")));

@@ -14,6 +14,7 @@ class frmTodoList;
 class Frm_tree;
 class IdeToolchainHost;
 class MainMenu;
+class ProjectWindows;
 class MainStatusBar;
 class MainToolbars;
 class frmPreferences;
@@ -43,6 +44,7 @@ class frmMain : public QMainWindow {
   Workspace& workspace() { return *workspace_; }
   DockingHost& docking() { return *docking_; }
   IdeToolchainHost& toolchain() { return *toolchain_; }
+  ProjectWindows& projectWindows() { return *projectWindows_; }
   MainToolbars& toolbars() { return *toolbars_; }
   MainStatusBar& statusPanels() { return *statusPanels_; }
   PluginHost& plugins() { return *plugins_; }
@@ -94,6 +96,7 @@ class frmMain : public QMainWindow {
   DockingHost* docking_ = nullptr;
   frmTodoList* todoList_ = nullptr;
   IdeToolchainHost* toolchain_ = nullptr;
+  ProjectWindows* projectWindows_ = nullptr;
   MainToolbars* toolbars_ = nullptr;
   MainStatusBar* statusPanels_ = nullptr;
   QPointer<frmPreferences> preferences_;

@@ -8,11 +8,13 @@
 #include <memory>
 
 #include "app/AppContext.h"
+#include "app/ProjectWindows.h"
 #include "app/frmMain.h"
 #include "app/Workspace.h"
 #include "editor/CodeEditor.h"
 #include "editor/LanguageDefinition.h"
 #include "editor/frmDoc.h"
+#include "project/ui/frmNew.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempProgramFolder.h"
 
@@ -24,6 +26,9 @@ class IdeFixture : public ::testing::Test {
     app.language = LoadLanguageDefinition(ui, app.languages);
     window = std::make_unique<frmMain>(app);
     window->load({});
+    // Modal project dialogs answer nothing unless a test runs them.
+    window->projectWindows().setPropertiesDialogRunner([](Frm_project&) {});
+    window->projectWindows().setAddFileDialogRunner([](frmNew&) {});
     window->show();
   }
   void TearDown() override {

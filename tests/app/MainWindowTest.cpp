@@ -82,21 +82,17 @@ TEST_F(MainWindowTest, TheSevenProjectCommandsToggleTogether) {
   EXPECT_EQ(projectCommandKeys().size(), 7);
 }
 
-// Every menu item either runs a registered command or waits, listed, for the
-// feature that brings it; and no command is registered under a key that no
-// menu item or toolbar button has.
+// Every menu item runs a registered command, and no command is registered
+// under a key that no menu item or toolbar button has.
 TEST_F(MainWindowTest, MenuItemsAndRegisteredCommandsMatch) {
   frmMain window(app);
   window.load({});
-  QSet<QString> waiting;
-  for (const char* key : cmd::waitingForFeature) waiting.insert(QString::fromLatin1(key).toLower());
   QSet<QString> menuCommands;
   for (const MenuItemDef& item : mainMenuDefinition()) {
     if (item.key.isEmpty() || window.menu().submenu(item.key)) continue;
     const QString key = item.key.toLower();
     menuCommands.insert(key);
-    EXPECT_NE(window.commands().has(key), waiting.contains(key))
-        << item.key.toStdString() << (waiting.contains(key) ? ": registered but listed as waiting" : ": no command");
+    EXPECT_TRUE(window.commands().has(key)) << item.key.toStdString() << ": no command";
   }
   QSet<QString> toolbarCommands;
   for (const ToolbarDef& toolbar : toolbarDefinitions())
@@ -104,7 +100,6 @@ TEST_F(MainWindowTest, MenuItemsAndRegisteredCommandsMatch) {
   for (const QString& key : window.commands().keys())
     EXPECT_TRUE(menuCommands.contains(key) || toolbarCommands.contains(key))
         << key.toStdString() << ": registered without a menu item or toolbar button";
-  for (const QString& key : waiting) EXPECT_TRUE(menuCommands.contains(key)) << key.toStdString();
 }
 
 TEST_F(MainWindowTest, UnwiredAndUnknownKeysDoNothing) {

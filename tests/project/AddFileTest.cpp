@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "ProjectTestSupport.h"
 
@@ -86,6 +87,21 @@ TEST_F(AddFileTest, CopyNeverOverwritesAndReportsFailures) {
   EXPECT_EQ(folder.ui.messages().last(), "Error trying to add a file\r\nNumber: 53\r\nDescription: File not found");
   EXPECT_EQ(folder.ui.shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(project.Files().count(), 0);
+}
+
+TEST_F(AddFileTest, ACopyIntoAReadOnlyProjectFolderFailsAndAddsNothing) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+  const QString boss = outside.path() + "/boss.map";
+  writeFile(boss, "art");
+  const QFile::Permissions before = QFile::permissions(folder.dir.path());
+  QFile::setPermissions(folder.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+  folder.ui.answerMessage(MsgResult::Yes);
+  EXPECT_FALSE(project.AddFile(boss, true));
+  QFile::setPermissions(folder.dir.path(), before);
+  ASSERT_FALSE(folder.ui.messages().isEmpty());
+  EXPECT_TRUE(folder.ui.messages().last().startsWith("Error trying to add a file\r\nNumber: 75\r\nDescription: "));
+  EXPECT_EQ(project.Files().count(), 0);
+  EXPECT_FALSE(QFile::exists(folder.path("boss.map")));
 }
 
 TEST_F(AddFileTest, RemoveFile) {

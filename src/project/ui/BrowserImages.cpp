@@ -1,0 +1,53 @@
+#include "project/ui/BrowserImages.h"
+
+#include <QApplication>
+#include <QFileIconProvider>
+#include <QHash>
+#include <QStyle>
+
+#include "project/ProjectBrowserTree.h"
+
+namespace browserimages {
+
+namespace {
+
+QIcon themed(const char* name, const QIcon& fallback) { return QIcon::fromTheme(QString::fromLatin1(name), fallback); }
+
+QIcon standard(QStyle::StandardPixmap pixmap) { return QApplication::style()->standardIcon(pixmap); }
+
+QIcon make(int index) {
+  using namespace browserimage;
+  const QFileIconProvider provider;
+  const QIcon file = provider.icon(QFileIconProvider::File);
+  switch (index) {
+    case ClosedFolder: return provider.icon(QFileIconProvider::Folder);
+    case OpenFolder: return themed("folder-open", provider.icon(QFileIconProvider::Folder));
+    case ImageFile: return themed("image-x-generic", file);
+    case SourceFile: return themed("text-x-script", themed("text-x-generic", file));
+    case GraphicsLibrary: return themed("package-x-generic", file);
+    case OtherFile: return themed("text-x-generic", file);
+    case Add: return themed("list-add", standard(QStyle::SP_FileDialogNewFolder));
+    case Remove: return themed("list-remove", standard(QStyle::SP_TrashIcon));
+    case Refresh: return themed("view-refresh", standard(QStyle::SP_BrowserReload));
+    case Project: return themed("folder-development", standard(QStyle::SP_DirHomeIcon));
+    case ViewMode: return themed("view-list-tree", standard(QStyle::SP_FileDialogDetailedView));
+    case PathView: return themed("folder", provider.icon(QFileIconProvider::Folder));
+    case FontFile: return themed("font-x-generic", standard(QStyle::SP_FileDialogListView));
+    case MusicFile: return themed("audio-x-generic", standard(QStyle::SP_MediaVolume));
+    case SoundFile: return themed("audio-x-generic", standard(QStyle::SP_MediaVolume));
+    case PaletteFile: return themed("preferences-desktop-color", file);
+    default: return {};
+  }
+}
+
+}  // namespace
+
+// Made once per run: a rebuild of a big project asks for the same few icons
+// thousands of times.
+QIcon icon(int index) {
+  static QHash<int, QIcon> made;
+  if (const auto found = made.constFind(index); found != made.cend()) return *found;
+  return *made.insert(index, make(index));
+}
+
+}  // namespace browserimages

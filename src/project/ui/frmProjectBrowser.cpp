@@ -1,0 +1,161 @@
+#include "project/ui/frmProjectBrowser.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "base/UserInterface.h"
+#include "project/ProjectModel.h"
+#include "project/ui/BrowserImages.h"
+
+namespace {
+
+constexpr int kNodeRole = Qt::UserRole + 1;
+
+QAction* addButton(QToolBar* bar, const char* key, int image, const char* tooltip) {
+  QAction* action = bar->addAction(browserimages::icon(image), QString::fromLatin1(tooltip));
+  action->setObjectName(QString::fromLatin1(key));
+  action->setToolTip(QString::fromLatin1(tooltip));
+  return action;
+}
+
+QStandardItem* itemFor(const BrowserNode& node, int index) {
+  auto* item = new QStandardItem(browserimages::icon(node.image), node.text);
+  item->setEditable(false);
+  item->setData(index, kNodeRole);
+  item->setToolTip(node.isFile ? node.key : node.text);
+  if (node.bold) {
+    QFont font = item->font();
+    font.setBold(true);
+    item->setFont(font);
+  }
+  return item;
+}
+
+}  // namespace
+
+frmProjectBrowser::frmProjectBrowser(ProjectModel& project, UserInterface& ui, QWidget* parent)
+    : QWidget(parent), project_(project), ui_(ui), model_(new QStandardItemModel(this)), tree_(new QTreeView(this)) {
+  setObjectName(QStringLiteral("frmProjectBrowser"));
+  setWindowTitle(QStringLiteral("Project Browser"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  buildToolbar();
+  tree_->setObjectName(QStringLiteral("tvProject"));
+  tree_->setModel(model_);
+  tree_->setHeaderHidden(true);
+  tree_->setFocusPolicy(Qt::ClickFocus);  // not in the tab order
+  tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tree_->setExpandsOnDoubleClick(true);
+  tree_->setUniformRowHeights(true);
+  // The panel may be docked narrow: it never widens the main window.
+  tree_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+  layout->addWidget(tree_);
+  connect(tree_, &QTreeView::doubleClicked, this, &frmProjectBrowser::onDoubleClick);
+  connect(&project_, &ProjectModel::projectChanged, this, &frmProjectBrowser::RefreshTree);
+  connect(&project_, &ProjectModel::filesChanged, this, &frmProjectBrowser::RefreshTree);
+  // The root shows the name and the main source is bold.
+  connect(&project_, &ProjectModel::settingsChanged, this, &frmProjectBrowser::RefreshTree);
+  RefreshTree();
+}
+
+void frmProjectBrowser::buildToolbar() {
+  auto* bar = new QToolBar(this);
+  bar->setObjectName(QStringLiteral("tbProject"));
+  bar->setIconSize(QSize(16, 16));
+  bar->setFocusPolicy(Qt::NoFocus);
+  bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  connect(addButton(bar, "Add", browserimage::Add, "Add file to project"), &QAction::triggered, this, [this] {
+    if (project_.CurrentProject()) emit addFileRequested();
+  });
+  connect(addButton(bar, "Remove", browserimage::Remove, "Remove file from project"), &QAction::triggered, this,
+          &frmProjectBrowser::removeSelected);
+  connect(addButton(bar, "Refresh", browserimage::Refresh, "Refresh list"), &QAction::triggered, this,
+          &frmProjectBrowser::RefreshTree);
+  bar->addSeparator();
+
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("mnuViewMode"));
+  QAction* path = menu->addAction(browserimages::icon(browserimage::PathView), QStringLiteral("Path view"));
+  path->setObjectName(QStringLiteral("mnuViewModePath"));
+  QAction* categories =
+      menu->addAction(browserimages::icon(browserimage::FontFile), QStringLiteral("Categories view"));
+  categories->setObjectName(QStringLiteral("mnuViewModeCategories"));
+  for (QAction* choice : {path, categories}) choice->setCheckable(true);
+  auto* group = new QActionGroup(menu);
+  group->addAction(path);
+  group->addAction(categories);
+  path->setChecked(true);
+  connect(path, &QAction::triggered, this, [this] { setView(BrowserView::Path); });
+  connect(categories, &QAction::triggered, this, [this] { setView(BrowserView::Categories); });
+
+  // Only the arrow opens the menu; the button itself does nothing.
+  viewButton_ = new QToolButton(bar);
+  viewButton_->setObjectName(QStringLiteral("Viewmode"));
+  viewButton_->setIcon(browserimages::icon(browserimage::ViewMode));
+  viewButton_->setToolTip(QStringLiteral("View Mode"));
+  viewButton_->setMenu(menu);
+  viewButton_->setPopupMode(QToolButton::MenuButtonPopup);
+  bar->addWidget(viewButton_);
+  layout()->addWidget(bar);
+}
+
+void frmProjectBrowser::setView(BrowserView view) {
+  view_ = view;
+  const char* key = view == BrowserView::Path ? "mnuViewModePath" : "mnuViewModeCategories";
+  if (auto* choice = viewButton_->menu()->findChild<QAction*>(QString::fromLatin1(key))) choice->setChecked(true);
+  RefreshTree();
+}
+
+void frmProjectBrowser::RefreshTree() {
+  model_->clear();
+  nodes_.clear();
+  const cProject* project = project_.CurrentProject();
+  if (!project) return;
+  nodes_ = buildBrowserTree(*project, view_);
+  QList<QStandardItem*> items;
+  items.reserve(nodes_.size());
+  for (int i = 0; i < nodes_.size(); ++i) {
+    items << itemFor(nodes_[i], i);
+    if (nodes_[i].parent >= 0) items[nodes_[i].parent]->appendRow(items[i]);
+  }
+  model_->appendRow(items.front());
+  tree_->expandAll();
+}
+
+const BrowserNode* frmProjectBrowser::nodeAt(const QModelIndex& index) const {
+  if (!index.isValid()) return nullptr;
+  const int node = index.data(kNodeRole).toInt();
+  return node >= 0 && node < nodes_.size() ? &nodes_[node] : nullptr;
+}
+
+const BrowserNode* frmProjectBrowser::selectedNode() const { return nodeAt(tree_->currentIndex()); }
+
+void frmProjectBrowser::onDoubleClick(const QModelIndex& index) {
+  const BrowserNode* node = nodeAt(index);
+  const cProject* project = project_.CurrentProject();
+  if (!node || !node->isFile || !project) return;
+  // Opening may replace the project and so this tree: not while the view
+  // is still inside its own double-click handling.
+  const QString path = project->AbsolutePath(node->key);
+  QTimer::singleShot(0, this, [this, path] { emit openRequested(path); });
+}
+
+void frmProjectBrowser::removeSelected() {
+  cProject* project = project_.CurrentProject();
+  const BrowserNode* node = selectedNode();
+  if (!project || !node || !node->isFile) return;
+  const QString file = project->AbsolutePath(node->key);
+  if (ui_.message(QStringLiteral("Delete ") + file + QStringLiteral(" from project?"), MsgIcon::Question,
+                  MsgButtons::YesNo) != MsgResult::Yes)
+    return;
+  // The project tells the model, which rebuilds the tree.
+  project->RemoveFile(file);
+}
