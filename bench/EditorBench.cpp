@@ -24,6 +24,7 @@
 
 #include "BenchSources.h"
 #include "SilentUserInterface.h"
+#include "support/QuietDocumentHost.h"
 #include "editor/CodeEditor.h"
 #include "editor/DocumentHost.h"
 #include "editor/EditorLanguage.h"
@@ -31,17 +32,9 @@
 
 namespace {
 
-class BenchHost : public DocumentHost {
+class BenchHost : public QuietDocumentHost {
  public:
-  UserInterface& ui() override { return ui_; }
-  bool isMainSource(const frmDoc*) const override { return false; }
-  bool isShuttingDown() const override { return true; }
-  void showEditMenu(const QPoint&) override {}
-  void openDroppedFiles(const QList<QUrl>&) override {}
-  void sourceDocumentClosed(frmDoc*) override {}
-  bool HasSymbols(const QString&) override { return true; }
-  void ScanFile(const QString&) override {}
-  bool IsInDeclarationSection(int) override { return false; }
+  BenchHost() : QuietDocumentHost(ui_) {}
 
  private:
   SilentUserInterface ui_;

@@ -45,14 +45,14 @@ def first_paint(build, program, runs):
     return statistics.median(cpu), statistics.median(wall)
 
 
-def google_benchmark(binary, runs, extra=()):
+def google_benchmark(binary, runs, extra=(), field="cpu_time"):
     out = subprocess.run([binary, f"--benchmark_repetitions={runs}", "--benchmark_report_aggregates_only=true",
                           "--benchmark_format=json", *extra], stdout=subprocess.PIPE,
                          stderr=subprocess.DEVNULL, check=True, text=True)
     result = {}
     for b in json.loads(out.stdout)["benchmarks"]:
         if b.get("aggregate_name") == "median":
-            result[b["run_name"]] = b["cpu_time"]
+            result[b["run_name"]] = b[field]
     return result
 
 
@@ -127,6 +127,19 @@ def main():
             counts["ctrl_end_after_edit/bare"], "M")
         row("Ctrl+End after edit: bare + C++ lexer", counts["ctrl_end_after_edit/bare_cpp"],
             counts["ctrl_end_after_edit/bare"], "M")
+
+    print("\nEditor assistance, 20,000 function names (time of the step itself, median of %d repetitions)" % args.runs)
+    a = google_benchmark(os.path.join(build, "bench", "bench_assist"), args.runs, field="real_time")
+    insert = a["scintilla_insert_and_restyle_line/manual_time"]
+    row("key, no name holds the word vs QScintilla", a["assist_key/no_name_matches/manual_time"], insert, "us", 0.1)
+    row("key, list open, names match vs QScintilla", a["assist_key/list_open_names_match/manual_time"], insert, "us", 0.1)
+    row("opening the list (once per opening)", a["open_completion_list_20000/manual_time"], insert, "us")
+    row("index after a scan (once per refill)", a["word_index_rebuild_20000/manual_time"], insert, "us")
+
+    print("\nTracker panel, 10,000 items: fill, then sort by two columns (CPU ms)")
+    tr = google_benchmark(os.path.join(build, "bench", "bench_tracker"), args.runs)
+    row("panel vs bare QTableView, same texts", tr["tracker_fill_and_sort_10k/corvane"],
+        tr["tracker_fill_and_sort_10k/bare"], "ms", 1.5)
 
     print("\nProject loading (CPU ms)")
     p = google_benchmark(os.path.join(build, "bench", "bench_project"), args.runs)

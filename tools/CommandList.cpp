@@ -4,6 +4,7 @@
 #include "commands/MapCommand.h"
 #include "commands/ProjectCommand.h"
 #include "commands/ScanCommand.h"
+#include "commands/TrackerCommand.h"
 
 // Each subsystem adds its command here, one line each.
 std::vector<std::unique_ptr<CliCommand>> allCliCommands() {
@@ -12,5 +13,6 @@ std::vector<std::unique_ptr<CliCommand>> allCliCommands() {
   commands.push_back(makeCompileCommand());
   commands.push_back(makeMapCommand());
   commands.push_back(makeScanCommand());
+  commands.push_back(makeTrackerCommand());
   return commands;
 }

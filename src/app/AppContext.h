@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
 #include "app/AppSettings.h"
 #include "app/FileAssociations.h"
+#include "editor/AssistWordLists.h"
 #include "editor/EditorLanguage.h"
 #include "editor/LanguageDefinition.h"
 #include "editor/frmDoc.h"
+#include "inspector/ProgramInspector.h"
+#include "inspector/SymbolStore.h"
 #include "project/ProjectModel.h"
 
 class UserInterface;
@@ -34,4 +38,16 @@ struct AppContext {
   // Untitled counters: they only grow during a run.
   quint16 sourceCounter = 0;
   quint16 mapCounter = 0;
+  // Plug-in files whose registration failed at start-up: never loaded.
+  QStringList refusedPlugins;
+
+  // The program inspector: the symbols of the program being edited (they
+  // outlive projects) and the scanner over them. The main window's
+  // Workspace makes the inspector, since it answers its questions about the
+  // open documents; none without a language definition.
+  SymbolStore symbols;
+  std::unique_ptr<ProgramInspector> inspector;
+  // The completion and call-tip words every source document reads, refilled
+  // after each scan.
+  AssistWordLists wordLists;
 };

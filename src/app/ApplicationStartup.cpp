@@ -3,10 +3,14 @@
 #include <QCoreApplication>
 
 #include "app/AppContext.h"
+#include "app/AssociationChanges.h"
+#include "app/XdgFileAssociations.h"
 #include "app/frmMain.h"
+#include "app/frmRegisterFiletypes.h"
 #include "app/frmSplash.h"
 #include "base/ProgramFolder.h"
 #include "base/cInifile.h"
+#include "plugins/ComponentRegistrar.h"
 
 ApplicationStartup::ApplicationStartup(AppContext& app, QString commandLine)
     : app_(app), commandLine_(std::move(commandLine)) {}
@@ -33,24 +37,43 @@ bool ApplicationStartup::loadLanguageDefinition() {
 
 void ApplicationStartup::readSettings() {
   readAppSettings(programfolder::settingsFile(QStringLiteral("Config.ini")), app_.settings);
+  app_.associations = std::make_shared<XdgFileAssociations>(QCoreApplication::applicationFilePath(), [] {
+    return configuredInterpreter(programfolder::settingsFile(QStringLiteral("Config.ini")));
+  });
 }
 
-// Component libraries and plug-ins arrive with plug-in support.
-void ApplicationStartup::registerComponents() {}
-void ApplicationStartup::registerPlugins() {}
+void ApplicationStartup::registerComponents() { registerFolder(QStringLiteral("Related"), components::Folder::Related); }
+
+void ApplicationStartup::registerPlugins() {
+  app_.refusedPlugins = registerFolder(QStringLiteral("Plugins"), components::Folder::Plugins);
+}
+
+QStringList ApplicationStartup::registerFolder(const QString& name, components::Folder kind) {
+  ComponentRegistrar registrar(app_.ui, components::defaultProbePath(), [this](const QString& text) {
+    setSplashMessage(text);
+    letInterfaceCatchUp();
+  });
+  // Only the program folder's own folder: registering a library runs its code.
+  return registrar.registerFolder(programfolder::resource(name), kind);
+}
 
 // The MAP colour tables arrive with the map reader.
 void ApplicationStartup::buildColourTables() {}
 
-// File associations arrive with the preferences; until then nothing is asked.
-bool ApplicationStartup::isAssociated(const QString&, const QString&) { return true; }
+// The extension names its type: the type name adds nothing here.
+bool ApplicationStartup::isAssociated(const QString& extension, const QString&) {
+  return app_.associations->isRegistered(extension);
+}
 
 QString ApplicationStartup::askFileRegisterSetting() {
   const cInifile general(programfolder::settingsFile(QStringLiteral("Config.ini")), QStringLiteral("General"));
   return general.read(QStringLiteral("AskFileRegister"), QStringLiteral("YES"));
 }
 
-void ApplicationStartup::showAssociationDialog() {}
+void ApplicationStartup::showAssociationDialog() {
+  frmRegisterFiletypes dialog(*app_.associations, app_.ui, programfolder::settingsFile(QStringLiteral("Config.ini")));
+  dialog.exec();
+}
 
 void ApplicationStartup::applyMenuStyles() { ::applyMenuStyles(app_.settings); }
 

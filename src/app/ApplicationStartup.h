@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "app/StartupSequence.h"
+#include "plugins/ComponentRegistration.h"
 
 struct AppContext;
 class frmMain;
@@ -36,6 +38,8 @@ class ApplicationStartup : public StartupSteps {
   void showMainWindow() override;
 
  private:
+  QStringList registerFolder(const QString& name, components::Folder kind);
+
   AppContext& app_;
   QString commandLine_;
   std::unique_ptr<frmSplash> splash_;

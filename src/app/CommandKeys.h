@@ -85,7 +85,6 @@ inline constexpr char mnuRecPrefix[] = "mnuRec";
 inline constexpr const char* waitingForFeature[] = {
     mnuProjectAddFile,     // the project browser
     mnuProjectProperties,  // the project properties dialog
-    mnuProjectDevList,     // the developer list of the tracker
 };
 
 }  // namespace cmd

@@ -8,8 +8,8 @@
 #include "app/CommandKeys.h"
 #include "app/frmMain.h"
 #include "app/Workspace.h"
-#include "base/ProgramFolder.h"
 #include "base/UserInterface.h"
+#include "editor/HelpPages.h"
 #include "editor/CodeEditor.h"
 #include "editor/frmDoc.h"
 
@@ -143,8 +143,7 @@ void registerProjectCommands(frmMain& window, Workspace& workspace, AppContext& 
   c.add(cmd::mnuProjectRemoveFrom, [&] { removeActiveFileFromProject(workspace, app); });
   c.add(cmd::mnuProjectTracker, [&] { window.showPanel(QStringLiteral("fTodoList")); });
   c.add(cmd::mnuHelpIndex, [&] {
-    workspace.OpenHelpPage(programfolder::resource(QStringLiteral("help/fenix/func.php-frame=top.htm")), QString(),
-                           QString());
+    workspace.OpenHelpPage(helpIndexPage(), QString(), QString());
   });
 }
 

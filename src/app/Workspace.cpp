@@ -7,11 +7,15 @@
 #include <QUrl>
 
 #include "app/AppContext.h"
+#include "app/IdeProjectSideFiles.h"
 #include "app/MainImageList.h"
 #include "base/AtomicFile.h"
 #include "base/Paths.h"
+#include "base/ProgramFolder.h"
 #include "base/UserInterface.h"
+#include "editor/AssistLanguage.h"
 #include "editor/CodeEditor.h"
+#include "editor/EditorAssist.h"
 #include "editor/FileChangeWatcher.h"
 #include "editor/frmDoc.h"
 #include "info/frmWebBrowser.h"
@@ -38,8 +42,13 @@ DocumentWindow* documentOf(QMdiSubWindow* window) {
 }  // namespace
 
 Workspace::Workspace(AppContext& app, QWidget& window)
-    : QObject(&window), app_(app), area_(new QMdiArea(&window)), watcher_(new FileChangeWatcher(this)) {
+    : QObject(&window),
+      app_(app),
+      area_(new QMdiArea(&window)),
+      watcher_(new FileChangeWatcher(this)),
+      sideFiles_(std::make_unique<IdeProjectSideFiles>(app, *this)) {
   setUpDocumentArea();
+  setUpInspector();
   connect(area_, &QMdiArea::subWindowActivated, this, &Workspace::onSubWindowActivated);
   connect(watcher_, &FileChangeWatcher::fileMayHaveChanged, this, &Workspace::onWatchedFileChanged);
 }
@@ -61,6 +70,8 @@ void Workspace::setUpDocumentArea() {
     });
   }
 }
+
+Workspace::~Workspace() { app_.inspector.reset(); }
 
 UserInterface& Workspace::ui() { return app_.ui; }
 
@@ -95,6 +106,7 @@ void Workspace::OpenProject(const QString& path, bool isNew) {
   if (app_.project.CurrentProject() && !saveProjectBeforeClosing()) return;
   std::unique_ptr<cProject> previous = takeClosedProject();
   auto project = std::make_unique<cProject>(app_.ui);
+  project->setSideFiles(sideFiles_.get());
   project->setFilename(documentPath(path));
   if (isNew) applyNewProjectDefaults(*project);
   // Either one has told the user why; the previous project comes back.
@@ -102,16 +114,19 @@ void Workspace::OpenProject(const QString& path, bool isNew) {
     if (previous) app_.project.setProject(std::move(previous));
     return;
   }
-  project->loadCache();
-  project->LoadIdeStatus();
-  project->LoadProjectConf();
   cProject& opened = *project;
+  // Open before its documents come back, so that they scan from its main source.
   app_.project.setProject(std::move(project));
+  opened.loadCache();
+  opened.LoadIdeStatus();
+  opened.LoadProjectConf();
   const QString mainSource = opened.mainSource();
   if (!mainSource.isEmpty()) {
     QString absolute = opened.AbsolutePath(mainSource);
     if (auto* doc = qobject_cast<frmDoc*>(FindOpenDocument(absolute))) setMainSource(doc);
   }
+  // A document open from before now belongs to another program.
+  if (frmDoc* active = activeSource()) ScanFile(active->filename());
   AddRecent(opened.filename());
 }
 
@@ -168,12 +183,19 @@ QMdiSubWindow* Workspace::show(DocumentWindow* doc) {
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowIcon(doc->windowIcon());
   window->showMaximized();
-  area_->setActiveSubWindow(window);
+  activateSubWindow(window);
   return window;
 }
 
 void Workspace::activate(DocumentWindow* doc) {
-  if (auto* window = qobject_cast<QMdiSubWindow*>(doc->parentWidget())) area_->setActiveSubWindow(window);
+  if (auto* window = qobject_cast<QMdiSubWindow*>(doc->parentWidget())) activateSubWindow(window);
+}
+
+// While another program has the focus the area makes the window current
+// without telling: the document is told here all the same (once).
+void Workspace::activateSubWindow(QMdiSubWindow* window) {
+  area_->setActiveSubWindow(window);
+  onSubWindowActivated(window);
 }
 
 frmDoc* Workspace::OpenSource(QString& path, bool ask) {
@@ -197,6 +219,8 @@ frmDoc* Workspace::OpenSource(QString& path, bool ask) {
   } else {
     const std::optional<EditorLanguage> fenix = app_.languages.find(QStringLiteral("Fenix"));
     doc = new frmDoc(*this, fenix ? &*fenix : nullptr);
+    doc->assist().setWordLists(&app_.wordLists);
+    doc->assist().setLanguage(&assistLanguage());
     ++app_.sourceCounter;
     if (path.isEmpty()) {
       doc->setCaptionText(QStringLiteral("Source ") + QString::number(app_.sourceCounter));
@@ -276,6 +300,14 @@ void Workspace::OpenHelpPage(QString page, QString caption, const QString& fallb
   show(browser);
 }
 
+const AssistLanguage& Workspace::assistLanguage() {
+  if (!assistLanguage_)
+    assistLanguage_ = std::make_shared<const AssistLanguage>(
+        app_.language ? app_.language->symbols : QStringList(),
+        FunctionPrototypes::load(programfolder::resource(QStringLiteral("Help/functions.lan"))));
+  return *assistLanguage_;
+}
+
 void Workspace::ShowError(const QString& text, const QString& detail) {
   app_.ui.message(text + QStringLiteral(": ") + detail, MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("Error"));
 }
@@ -320,6 +352,8 @@ void Workspace::sourceDocumentClosed(frmDoc* doc) {
   if (app_.mainSource == doc) app_.mainSource = nullptr;
   if (lastActive_ == doc) lastActive_ = nullptr;
   watchOpenFiles(doc);
+  const QList<frmDoc*> open = sourceDocuments();
+  if (open.isEmpty() || (open.size() == 1 && open.first() == doc)) clearInspectorTree();
 }
 
 void Workspace::watchOpenFiles(const frmDoc* closing) {
@@ -334,11 +368,6 @@ void Workspace::onWatchedFileChanged(const QString& file, bool contentEvent) {
     if (paths::samePath(doc->filename(), file))
       doc->checkFileOnDisk(contentEvent ? FileOnDisk::Look::Thorough : FileOnDisk::Look::Quick);
 }
-
-// The program inspector arrives with its own subsystem.
-bool Workspace::HasSymbols(const QString&) { return true; }
-void Workspace::ScanFile(const QString&) {}
-bool Workspace::IsInDeclarationSection(int) { return false; }
 
 void Workspace::onSubWindowActivated(QMdiSubWindow* window) {
   // Losing the focus to another program is no change of document.

@@ -7,12 +7,15 @@
 #include <memory>
 
 #include "editor/DocumentHost.h"
-#include "editor/OpenDocumentTexts.h"
+#include "inspector/ScannerHost.h"
+
+class AssistLanguage;
 
 struct AppContext;
 class DocumentWindow;
 class QMdiArea;
 class FileChangeWatcher;
+class IdeProjectSideFiles;
 class QMdiSubWindow;
 class QWidget;
 class cProject;
@@ -23,11 +26,15 @@ class frmDoc;
 // open windows, the main-source mark. Every command opens or looks up files
 // through here. It knows nothing of the main window: what the window must do
 // is told by signals, and the open project by the ProjectModel's signals.
-class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts {
+// It also answers the program inspector's questions about open documents
+// (WorkspaceInspector.cpp).
+class Workspace : public QObject, public DocumentHost, public ScannerHost {
   Q_OBJECT
  public:
   // The document area is made as a child of `window`, which places it.
+  // With a language definition loaded it makes the program inspector.
   Workspace(AppContext& app, QWidget& window);
+  ~Workspace() override;
 
   QMdiArea* documentArea() const { return area_; }
 
@@ -47,7 +54,7 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   void OpenByExtension(const QString& path);
   // Opens local files by their kind, in the given order; other URLs are ignored.
   void openDroppedFiles(const QList<QUrl>& files) override;
-  void OpenHelpPage(QString page, QString caption, const QString& fallback);
+  void OpenHelpPage(QString page, QString caption, const QString& fallback) override;
   void ShowError(const QString& text, const QString& detail);
 
   QList<DocumentWindow*> documents() const;  // in window order
@@ -80,16 +87,30 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   void ScanFile(const QString& file) override;
   bool IsInDeclarationSection(int line) override;
 
+  // ScannerHost
+  std::optional<bool> mustRefresh(const QString& path) const override;
+  const cProject* currentProject() const override;
+  void setStatusText(const QString& text) override;
+
+  // Opens the file of an inspector node's declaration and marks its line;
+  // nothing for kinds without one or a declaration no longer found.
+  void openDeclaration(const QString& key);
+
  signals:
   // A document asks for the Edit menu as its context menu.
   void editMenuRequested(const QPoint& globalPos);
   // A document tab was right-clicked (its document is now the active one).
   void tabMenuRequested(const QPoint& globalPos);
+  // The inspector's tree and word lists were rebuilt (or emptied).
+  void programTreeChanged();
+  // What a scan shows in the status bar while it reads; empty when done.
+  void statusTextChanged(const QString& text);
 
  private:
   void setUpDocumentArea();
   QMdiSubWindow* show(DocumentWindow* doc);
   void onSubWindowActivated(QMdiSubWindow* window);
+  void activateSubWindow(QMdiSubWindow* window);
   void recaptionSources();
   void markIfMainSource(frmDoc* doc, const QString& path);
   void AddRecent(const QString& path);
@@ -100,10 +121,17 @@ class Workspace : public QObject, public DocumentHost, public OpenDocumentTexts 
   // Follows the files of the open source documents for outside changes.
   void watchOpenFiles(const frmDoc* closing = nullptr);
   void onWatchedFileChanged(const QString& file, bool contentEvent);
+  void setUpInspector();
+  void clearInspectorTree();
+  // What completion and call tips know of Fenix, built at the first document.
+  const AssistLanguage& assistLanguage();
 
   AppContext& app_;
   QMdiArea* area_;
   bool shuttingDown_ = false;
   QPointer<DocumentWindow> lastActive_;
   FileChangeWatcher* watcher_;
+  std::unique_ptr<IdeProjectSideFiles> sideFiles_;
+  bool scanning_ = false;
+  std::shared_ptr<const AssistLanguage> assistLanguage_;
 };

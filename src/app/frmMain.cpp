@@ -7,11 +7,13 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QStatusBar>
 
 #include "app/AppContext.h"
 #include "app/AppVersion.h"
 #include "app/CommandKeys.h"
 #include "app/DockingHost.h"
+#include "tracker/ui/frmTodoList.h"
 #include "app/DocumentCommands.h"
 #include "app/DocumentTabMenu.h"
 #include "app/frmAbout.h"
@@ -21,12 +23,14 @@
 #include "app/MainStatusBar.h"
 #include "app/MainToolbars.h"
 #include "app/MenuDefinition.h"
+#include "app/PluginHost.h"
 #include "app/WidgetFormWindow.h"
 #include "app/Workspace.h"
 #include "base/Paths.h"
 #include "base/ProgramFolder.h"
 #include "base/cInifile.h"
 #include "editor/frmDoc.h"
+#include "inspector/ui/Frm_tree.h"
 #include "toolchain/ExecuteCommands.h"
 #include "toolchain/ui/OutputPanel.h"
 
@@ -83,6 +87,12 @@ void frmMain::setupDocumentTabs() {
   workspace_ = new Workspace(app_, *this);
   setCentralWidget(workspace_->documentArea());
   connect(workspace_, &Workspace::editMenuRequested, this, &frmMain::popUpEditMenu);
+  connect(workspace_, &Workspace::statusTextChanged, this, [this](const QString& text) {
+    if (!statusPanels_) return;
+    statusPanels_->setText(text);
+    // A scan holds the event loop: its text must show before it starts.
+    statusBar()->repaint();
+  });
   connect(&app_.project, &ProjectModel::projectChanged, this,
           [this](cProject* project) { EnableProjectMenus(project != nullptr); });
   connect(workspace_, &Workspace::tabMenuRequested, this,
@@ -104,8 +114,11 @@ void frmMain::popUpEditMenu(const QPoint& globalPos) {
   if (QMenu* edit = menu_ ? menu_->submenu(QString::fromLatin1(cmd::mnuEdit)) : nullptr) edit->popup(globalPos);
 }
 
-// Plug-in items of the Plugins menu come with plug-in support.
-void frmMain::setupPluginItems() {}
+void frmMain::setupPluginItems() {
+  plugins_ = std::make_unique<PluginHost>(*this, app_);
+  plugins_->addMenuItems(*menu_);
+  commands_.setPluginHandler([this](const QString& progId) { plugins_->run(progId); });
+}
 
 // The two recent submenus are filled when the recent list arrives.
 void frmMain::setupRecentLists() {}
@@ -120,9 +133,23 @@ void frmMain::setupToolbars() {
 
 void frmMain::setupDockingPanels() {
   docking_ = new DockingHost(*this);
+  todoList_ = new frmTodoList(app_.project, app_.ui);
   docking_->setUp(programfolder::settingsFile(QStringLiteral("Config.ini")), {{QStringLiteral("fOutput"), toolchain_->compilePanel()},
                              {QStringLiteral("fDebug"), toolchain_->debugPanel()},
-                             {QStringLiteral("fErrors"), toolchain_->errorsPanel()}});
+                             {QStringLiteral("fErrors"), toolchain_->errorsPanel()},
+                             {QStringLiteral("fTree"), makeInspectorPanel()},
+                             {QStringLiteral("fTodoList"), todoList_}});
+}
+
+Frm_tree* frmMain::makeInspectorPanel() {
+  inspectorPanel_ = new Frm_tree;
+  connect(workspace_, &Workspace::programTreeChanged, inspectorPanel_, [this] {
+    inspectorPanel_->showTree(app_.inspector ? app_.inspector->tree() : InspectorTree());
+  });
+  // Opening the file rescans and rebuilds the tree: not inside the tree's own click.
+  connect(inspectorPanel_, &Frm_tree::declarationRequested, workspace_, &Workspace::openDeclaration,
+          Qt::QueuedConnection);
+  return inspectorPanel_;
 }
 
 void frmMain::registerCommands() {
@@ -130,6 +157,9 @@ void frmMain::registerCommands() {
   registerDocumentCommands(*this, *workspace_, app_);
   commands_.add(QString::fromLatin1(cmd::mnuExecuteCompile), [this] { mnuExecuteCompile(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuExecuteRun), [this] { mnuExecuteRun(*toolchain_, toolchain_->driver()); });
+  commands_.add(QString::fromLatin1(cmd::mnuProjectDevList), [this] {
+    if (todoList_) todoList_->openDeveloperList();
+  });
   commands_.add(QString::fromLatin1(cmd::mnuExecuteRunThis), [this] { mnuExecuteRunThis(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuEditPreferences), [this] { showPreferences(); });
   commands_.add(QString::fromLatin1(cmd::mnuHelpAbout), [this] {

@@ -3,17 +3,21 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 #include "app/CommandDispatcher.h"
 #include "app/FrmSave.h"
 
 struct AppContext;
 class DockingHost;
+class frmTodoList;
+class Frm_tree;
 class IdeToolchainHost;
 class MainMenu;
 class MainStatusBar;
 class MainToolbars;
 class frmPreferences;
+class PluginHost;
 class Workspace;
 
 // frmMain: the one top-level window. Document windows show as tabs in its
@@ -41,6 +45,8 @@ class frmMain : public QMainWindow {
   IdeToolchainHost& toolchain() { return *toolchain_; }
   MainToolbars& toolbars() { return *toolbars_; }
   MainStatusBar& statusPanels() { return *statusPanels_; }
+  PluginHost& plugins() { return *plugins_; }
+  Frm_tree& inspectorPanel() { return *inspectorPanel_; }
 
   // Runs the command of a menu key, as a click on its item would.
   void runCommand(const QString& key);
@@ -80,15 +86,19 @@ class frmMain : public QMainWindow {
   void setupRecentLists();
   void setupToolbars();
   void setupDockingPanels();
+  Frm_tree* makeInspectorPanel();
 
   AppContext& app_;
   MainMenu* menu_ = nullptr;
   Workspace* workspace_ = nullptr;
   DockingHost* docking_ = nullptr;
+  frmTodoList* todoList_ = nullptr;
   IdeToolchainHost* toolchain_ = nullptr;
   MainToolbars* toolbars_ = nullptr;
   MainStatusBar* statusPanels_ = nullptr;
   QPointer<frmPreferences> preferences_;
+  std::unique_ptr<PluginHost> plugins_;
+  Frm_tree* inspectorPanel_ = nullptr;
   CommandDispatcher commands_;
   SaveDialogRunner saveDialogRunner_;
 };

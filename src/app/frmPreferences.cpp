@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -14,12 +13,12 @@
 #include <QVBoxLayout>
 
 #include "app/AppContext.h"
+#include "app/AssociationChanges.h"
 #include "app/MainImageList.h"
 #include "app/PreferenceSettings.h"
 #include "base/ProgramFolder.h"
 #include "base/UserInterface.h"
 #include "base/cInifile.h"
-#include "toolchain/CommandLines.h"
 
 namespace {
 
@@ -260,30 +259,15 @@ void frmPreferences::writeSettings() {
 
 // A node whose state already matches the desktop is left alone.
 void frmPreferences::applyTypeAssociations() {
-  FileAssociations& associations = *app_.associations;
-  for (int i = 0; i < fileTypes_->topLevelItemCount(); ++i) {
-    const QString extension = QString::fromLatin1(kFileTypeNodes[i].extension);
-    const bool wanted = fileTypes_->topLevelItem(i)->checkState(0) == Qt::Checked;
-    const bool registered = associations.isRegistered(extension);
-    if (wanted && !registered) associations.registerTypes({extension});
-    if (!wanted && registered) associations.removeTypes({extension});
-  }
+  for (int i = 0; i < fileTypes_->topLevelItemCount(); ++i)
+    applyAssociation(*app_.associations, QString::fromLatin1(kFileTypeNodes[i].extension),
+                     fileTypes_->topLevelItem(i)->checkState(0) == Qt::Checked);
 }
 
 // DCB files open with the interpreter of the Fenix folder now in Config.ini:
 // an existing association is made again so that it follows the folder.
 void frmPreferences::applyDcbAssociation() {
-  FileAssociations& associations = *app_.associations;
-  if (!chkDcb_->isChecked()) {
-    if (associations.isRegistered(kDcb)) associations.removeTypes({kDcb});
-    return;
-  }
-  if (associations.isRegistered(kDcb)) associations.removeTypes({kDcb});
-  const QString folder = cInifile(configFile(), QStringLiteral("Run")).read(QStringLiteral("FenixPath"), QStringLiteral(" "));
-  if (!folder.isEmpty() && QFileInfo(fenixProgram(folder, QStringLiteral("fxi"))).isFile()) {
-    associations.registerTypes({kDcb});
-  } else {
+  if (!::applyDcbAssociation(*app_.associations, configFile(), chkDcb_->isChecked()))
     app_.ui.message(QStringLiteral("Can't associate DCB files because the Fenix path isn't configured!!"),
                     MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("Corvane 2"));
-  }
 }

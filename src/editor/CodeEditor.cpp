@@ -62,6 +62,9 @@ void CodeEditor::setUpAppearance() {
   setIndentationsUseTabs(false);
   setCaretForegroundColor(QColor(49, 42, 44));
   setSelectionBackgroundColor(QColor(198, 214, 236));
+  // Call tips: the prototype in a dark grey that reads well, the argument being typed in blue.
+  setCallTipsForegroundColor(QColor(88, 82, 78));
+  setCallTipsHighlightColor(QColor(0, 72, 170));
   setMarginsBackgroundColor(kMarginBackground);
   setMarginsForegroundColor(kLineNumberColour);
   setMarginsFont(QFont(QStringLiteral("Verdana"), 9));

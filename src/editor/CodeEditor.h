@@ -78,6 +78,9 @@ class CodeEditor : public QsciScintilla {
 
   // --- Selection ---
   SelectionRange selectionRange() const;
+  // Reports a selection change that the editor would only report when it
+  // next paints (selectionRangeChanged).
+  void reportSelection();
   void setSelectionRange(const SelectionRange& range, bool scrollIntoView = true);
   void replaceSelection(const QString& text);
   void insertAtCaret(const QString& text);
@@ -159,6 +162,14 @@ class CodeEditor : public QsciScintilla {
   void cancelCallTipText();
   bool isCallTipShown() const;
   long caretPosition() const;
+  // The caret's line and column, as a range that starts and ends there.
+  SelectionRange caretRange() const;
+  // Lines from `fromLine` to the caret's line, without their line breaks, the
+  // last one up to the caret (at most the last 64 KB before the caret);
+  // characters of strings and comments are replaced by callcontext::kMaskedChar.
+  QStringList codeLinesBeforeCaret(int fromLine) const;
+  // Selects the word at the caret (to be replaced by a completion).
+  void selectCurrentWord();
 
  signals:
   // Local files were dropped on the editor.
@@ -214,7 +225,6 @@ class CodeEditor : public QsciScintilla {
   void setUpMarkers();
   void updateLineNumberWidth();
   void onUpdateUi(int updated);
-  void reportSelection();
   void onCompletionSelected(const char* selection);
   void onCompletionCancelled();
   void onCallTipClicked(int direction);

@@ -2,6 +2,8 @@
 // decided by the document's EditorAssist.
 #include "editor/CodeEditor.h"
 
+#include "editor/CallContext.h"
+
 // --- Completion list ---
 
 void CodeEditor::showCompletionEntries(const QStringList& entries, const QString& selected) {
@@ -78,4 +80,52 @@ void CodeEditor::noticeCallTipCancelled() {
   callTipShown_ = false;
   shownCallTip_.clear();
   emit callTipClosedByEditor();
+}
+
+// --- What the assistance reads ---
+
+namespace {
+
+constexpr long kLongestCallContext = 64 * 1024;
+
+}  // namespace
+
+SelectionRange CodeEditor::caretRange() const {
+  const long caret = caretPosition();
+  const int line = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret)));
+  const int column = columnOf(caret);
+  return SelectionRange{line, column, line, column};
+}
+
+QStringList CodeEditor::codeLinesBeforeCaret(int fromLine) const {
+  const long caret = caretPosition();
+  // On a line of megabytes only the last stretch before the caret is read:
+  // no call's argument list runs that long.
+  const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(qMax(fromLine, 0)));
+  if (lineStart < 0 || lineStart > caret) return {};
+  const long from = qMax(lineStart, caret - kLongestCallContext);
+  // Colouring runs lazily on paint; the styles up to the caret must be known.
+  const long styled = SendScintilla(SCI_GETENDSTYLED);
+  if (styled < caret) SendScintilla(SCI_COLOURISE, static_cast<unsigned long>(styled), caret);
+  // Cells of two bytes: the character, then its style; two NULs end it.
+  QByteArray cells((caret - from) * 2 + 2, '\0');
+  SendScintilla(SCI_GETSTYLEDTEXT, from, caret, cells.data());
+  QByteArray code(caret - from, '\0');
+  for (qsizetype i = 0; i < code.size(); ++i) {
+    const char c = cells[2 * i];
+    const auto kind = static_cast<TokenKind>(static_cast<unsigned char>(cells[2 * i + 1]));
+    const bool masked = kind == TokenKind::String || kind == TokenKind::LineComment || kind == TokenKind::BlockComment;
+    code[i] = masked && c != '\n' && c != '\r' ? char(callcontext::kMaskedChar.unicode()) : c;
+  }
+  QStringList lines = QString::fromUtf8(code).split(u'\n');
+  for (QString& line : lines)
+    if (line.endsWith(u'\r')) line.chop(1);
+  return lines;
+}
+
+void CodeEditor::selectCurrentWord() {
+  const long caret = caretPosition();
+  const long start = SendScintilla(SCI_WORDSTARTPOSITION, static_cast<unsigned long>(caret), 1L);
+  const long end = SendScintilla(SCI_WORDENDPOSITION, static_cast<unsigned long>(caret), 1L);
+  SendScintilla(SCI_SETSEL, static_cast<unsigned long>(start), end);
 }

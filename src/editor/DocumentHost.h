@@ -21,6 +21,8 @@ class DocumentHost {
   virtual void showEditMenu(const QPoint& globalPos) = 0;
   // Files were dropped on the document: they open as if dropped on the main window.
   virtual void openDroppedFiles(const QList<QUrl>& files) = 0;
+  // Shows a help page in a new help browser tab; a missing page shows the fallback.
+  virtual void OpenHelpPage(QString page, QString caption, const QString& fallback) = 0;
   // The document's window has closed.
   virtual void sourceDocumentClosed(frmDoc* doc) = 0;
 

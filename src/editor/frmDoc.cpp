@@ -8,6 +8,7 @@
 #include "editor/CodeEditor.h"
 #include "editor/DocumentHost.h"
 #include "editor/EditorAssist.h"
+#include "editor/HelpPages.h"
 #include "editor/TextDocument.h"
 
 frmDoc::frmDoc(DocumentHost& host, const EditorLanguage* language, QWidget* parent)
@@ -28,6 +29,15 @@ frmDoc::frmDoc(DocumentHost& host, const EditorLanguage* language, QWidget* pare
   connect(cs_, &CodeEditor::selectionRangeChanged, this, &frmDoc::onSelectionChanged);
   connect(cs_, &CodeEditor::filesDropped, this, [this](const QList<QUrl>& files) { host_.openDroppedFiles(files); });
   connect(cs_, &CodeEditor::contextMenuRequested, this, [this](const QPoint& pos) { host_.showEditMenu(pos); });
+  connect(cs_, &CodeEditor::commandRun, this, [this](int command) {
+    if (command == CodeEditor::kShowHelpCommand) ShowHelp();
+  });
+}
+
+// F1: the help page of the word at the caret.
+void frmDoc::ShowHelp() {
+  const std::optional<HelpPage> help = helpPageFor(cs_->currentWord());
+  if (help) host_.OpenHelpPage(help->page, help->caption, help->fallback);
 }
 
 QString frmDoc::filename() const { return document_->filename(); }

@@ -70,6 +70,7 @@ class frmDoc : public DocumentWindow, public SourceDocument {
  private:
   void onTextChanged();
   void onSelectionChanged(const SelectionRange& range);
+  void ShowHelp();
   bool isReadOnlyFile() const;
   QString chooseSaveName();
   bool confirmClose();

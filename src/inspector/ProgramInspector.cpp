@@ -1,12 +1,14 @@
 #include "inspector/ProgramInspector.h"
 
+#include "editor/AssistWordLists.h"
 #include "inspector/DeclarationFinder.h"
 #include "inspector/ScannerHost.h"
 
 ProgramInspector::ProgramInspector(SymbolStore& store, const LanguageDefinition& language, ScannerHost& host,
                                    QString functionsLanPath)
     : store_(store), host_(host), scanner_(store, language, host), functionsLanPath_(std::move(functionsLanPath)) {
-  wordLists_ = EditorWordLists::build({}, {});
+  // Before any scan completion already knows the built-in functions.
+  wordLists_ = EditorWordLists::build(builtinFunctionNames(functionsLanPath_), {});
 }
 
 void ProgramInspector::ScanFile(const QString& file) {
@@ -18,4 +20,16 @@ void ProgramInspector::ScanFile(const QString& file) {
 
 std::optional<int> ProgramInspector::declarationLine(const QString& key) const {
   return ::declarationLine(store_, key, scanner_.tokenizer(), &host_);
+}
+
+void ProgramInspector::copyWordListsTo(AssistWordLists& lists) const {
+  lists.functionNames = wordLists_.functionNames;
+  lists.builtInCount = wordLists_.builtinFunctionCount;
+  lists.parameters = wordLists_.parameters;
+  lists.userWords = wordLists_.userWords;
+}
+
+void ProgramInspector::clearTree() {
+  tree_ = InspectorTree();
+  rootFile_.clear();
 }

@@ -7,6 +7,8 @@
 #include "inspector/ProgramTree.h"
 #include "inspector/SourceScanner.h"
 
+struct AssistWordLists;
+
 // The program inspector as the IDE uses it: the scanner over the
 // program-wide symbol store, and the tree and editor word lists rebuilt
 // after every scan. The panel renders tree(); the editor reads wordLists().
@@ -30,6 +32,10 @@ class ProgramInspector {
 
   const InspectorTree& tree() const { return tree_; }
   const EditorWordLists& wordLists() const { return wordLists_; }
+  // The word lists as the source documents' completion and call tips read them.
+  void copyWordListsTo(AssistWordLists& lists) const;
+  // The last source document closed: nothing is shown until the next scan.
+  void clearTree();
   // The file the last scan started from: the main source of the program shown.
   const QString& rootFile() const { return rootFile_; }
   const SymbolStore& store() const { return store_; }

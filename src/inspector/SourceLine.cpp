@@ -12,6 +12,14 @@ bool becomesSpace(QChar c) {
   }
 }
 
+// Where a two-character marker first stands, found through its first
+// character: far quicker than a search for the pair.
+qsizetype findMarker(QStringView text, char16_t first, char16_t second) {
+  for (qsizetype i = text.indexOf(QChar(first)); i >= 0 && i + 1 < text.size(); i = text.indexOf(QChar(first), i + 1))
+    if (text[i + 1] == QChar(second)) return i;
+  return -1;
+}
+
 // Removes every closed "/* ... */" pair from the line. An unclosed "/*" cuts
 // the line there and opens the comment. Each step searches only text it has
 // not searched before, so a line of thousands of comments stays linear: the
@@ -21,12 +29,12 @@ QString removeBlockComments(QStringView line, bool& inBlockComment, bool& justOp
   QStringView rest = line;
   for (;;) {
     const bool openAcross = kept.endsWith(u'/') && rest.startsWith(u'*');
-    const qsizetype openInRest = openAcross ? -1 : rest.indexOf(u"/*");
+    const qsizetype openInRest = openAcross ? -1 : findMarker(rest, u'/', u'*');
     if (!openAcross && openInRest < 0) break;
     // Positions in kept + rest.
     const qsizetype open = openAcross ? kept.size() - 1 : kept.size() + openInRest;
     const bool closeAcross = kept.endsWith(u'*') && rest.startsWith(u'/');
-    const qsizetype closeInRest = rest.indexOf(u"*/");
+    const qsizetype closeInRest = findMarker(rest, u'*', u'/');
     const qsizetype close = closeAcross ? kept.size() - 1 : (closeInRest < 0 ? -1 : kept.size() + closeInRest);
     if (close > open) {
       const qsizetype keptBefore = kept.size();
@@ -70,18 +78,18 @@ QStringView stripComments(QStringView line, bool& inBlockComment, QString& stora
   if (!inBlockComment && !line.contains(u'/')) return line;
   QStringView text = line;
   if (!inBlockComment) {
-    const qsizetype comment = text.indexOf(u"//");
+    const qsizetype comment = findMarker(text, u'/', u'/');
     if (comment >= 0) text = text.first(comment);
   } else {
-    const qsizetype open = text.indexOf(u"/*");
-    const qsizetype close = text.indexOf(u"*/");
+    const qsizetype open = findMarker(text, u'/', u'*');
+    const qsizetype close = findMarker(text, u'*', u'/');
     if (close >= 0 && (open < 0 || close < open)) {
       text = text.sliced(close + 2);
       inBlockComment = false;
     }
   }
   if (inBlockComment) return {};
-  if (!text.contains(u"/*")) return text;
+  if (findMarker(text, u'/', u'*') < 0) return text;
   bool justOpened = false;
   storage = removeBlockComments(text, inBlockComment, justOpened);
   return storage;

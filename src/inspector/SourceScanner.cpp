@@ -350,8 +350,10 @@ QString SourceScanner::ScanFile(const QString& requested) {
       project && project->FileExist(file) && !project->mainSource().isEmpty())
     file = project->AbsolutePath(project->mainSource());
   file = storedPath(file);
-  // An open, unchanged document whose symbols are known needs no reading.
-  if (host_.mustRefresh(file) == false && store_.hasRecordsOf(file)) return file;
+  // An open, unchanged document whose symbols are known needs no reading,
+  // unless the file asked for (an include of it) was edited.
+  const bool requestedEdited = host_.mustRefresh(storedPath(requested)).value_or(false);
+  if (host_.mustRefresh(file) == false && store_.hasRecordsOf(file) && !requestedEdited) return file;
   host_.setStatusText(kCollecting);
   inBlockComment_ = false;
   baseFolder_ = paths::folderOf(file);

@@ -24,7 +24,7 @@ class SymbolStore {
   // Appends the record; nullptr (and nothing added) when its key is taken.
   const staticNode* add(staticNode record);
   const staticNode* byKey(const QString& key) const;
-  bool containsKey(const QString& key) const { return keyIndex_.contains(key.toLower()); }
+  bool containsKey(const QString& key) const { return byKey(key) != nullptr; }
 
   int count() const { return static_cast<int>(records_.size()); }
   bool isEmpty() const { return records_.empty(); }

@@ -50,7 +50,12 @@ QStringView withoutTab(QStringView token) {
 
 QStringView Tokenizer::nextToken(QStringView& text) const {
   qsizetype end = 0;
-  while (end < text.size() && !separatorStartsAt(text, end)) ++end;
+  for (; end < text.size(); ++end) {
+    // Most characters begin no separator: decided here without a call.
+    const char16_t u = text[end].unicode();
+    if (u < 128 && asciiStart_[u] == kNone) continue;
+    if (separatorStartsAt(text, end)) break;
+  }
   QStringView token;
   if (end == text.size()) {
     token = trimSpaces(text);

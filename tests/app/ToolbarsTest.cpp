@@ -186,8 +186,9 @@ TEST_F(ToolbarsTest, StatusPanelsShowTheActiveSource) {
     return texts;
   };
   EXPECT_EQ(panels(), QStringList({"", "", "", "", ""}));
-  status.setText("Collecting info about the project");
+  // Opening a source scans it, and the scan writes panel 1 itself: the text is set after it.
   frmDoc* dos = open(writeFile("dos.prg", "PROGRAM a;\r\n\tx = 1;\r\n"));
+  status.setText("Collecting info about the project");
   EXPECT_EQ(panels(), QStringList({"Collecting info about the project", "Ln 1, Col 1", "INS", "Windows-1252", "CRLF"}));
   dos->Cs()->setCursorPosition(1, 2);  // after the tab and "x": the column counts the tab's width
   const QString expected = "Ln 2, Col " + QString::number(dos->Cs()->tabWidth() + 2);
@@ -198,6 +199,7 @@ TEST_F(ToolbarsTest, StatusPanelsShowTheActiveSource) {
   EXPECT_EQ(status.panelText(3), "OVR");
   open(writeFile("utf.prg", "// \xc3\xa9t\xc3\xa9\n"));
   EXPECT_EQ(panels().mid(1), QStringList({"Ln 1, Col 1", "INS", "UTF-8", "LF"}));
+  status.setText("Collecting info about the project");
   window->runCommand("mnuFileCloseAll");
   EXPECT_EQ(panels(), QStringList({"Collecting info about the project", "", "", "", ""}));
   status.setText("");

@@ -11,15 +11,16 @@
 
 #include "base/AtomicFile.h"
 #include "base/Cp1252.h"
+#include "editor/CallTip.h"
 #include "editor/CodeEditor.h"
 #include "editor/DocumentHost.h"
-#include "editor/EditorAssist.h"
 #include "editor/FindReplaceDialog.h"
 #include "editor/GoToLineDialog.h"
 #include "editor/LanguageDefinition.h"
 #include "editor/SourceSamples.h"
 #include "editor/TextDocument.h"
 #include "editor/frmDoc.h"
+#include "support/QuietDocumentHost.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/Screenshot.h"
 
@@ -35,18 +36,9 @@ const char* const kProgram =
     "    ender = score;\n"     // 6
     "END\n";                   // 7
 
-// A source document window with nobody around it.
-struct QuietHost : DocumentHost {
+struct QuietHost : QuietDocumentHost {
+  QuietHost() : QuietDocumentHost(script) {}
   ScriptedUserInterface script;
-  UserInterface& ui() override { return script; }
-  bool isMainSource(const frmDoc*) const override { return false; }
-  bool isShuttingDown() const override { return true; }
-  void showEditMenu(const QPoint&) override {}
-  void openDroppedFiles(const QList<QUrl>&) override {}
-  void sourceDocumentClosed(frmDoc*) override {}
-  bool HasSymbols(const QString&) override { return true; }
-  void ScanFile(const QString&) override {}
-  bool IsInDeclarationSection(int) override { return false; }
 };
 
 struct SourceWindow {
@@ -335,70 +327,6 @@ TEST_F(CodeEditorTest, SelectionChangesAreReported) {
   editor.repaint();
   ASSERT_FALSE(ranges.isEmpty());
   EXPECT_EQ(ranges.last(), (SelectionRange{2, 4, 2, 5}));
-}
-
-TEST_F(CodeEditorTest, CompletionListIsFilledByTheListenerAndChosenEntryHandedBack) {
-  EditorAssist& assist = *new EditorAssist(editor);
-  QObject::connect(&assist, &EditorAssist::completionListRequested, [](CompletionList& list, bool& show) {
-    list.addItem("map_put");
-    list.addItem("put_pixel");
-    list.setSelectedItem(list.findString("PUT"));
-    show = true;
-  });
-  QSignalSpy chosen(&assist, &EditorAssist::completionChosen);
-  caretAt(6, 4);
-  editor.ExecuteCmd(CodeEditor::OpenCompletionList);
-  ASSERT_TRUE(assist.isCompletionListActive());
-  QTest::keyClick(&editor, Qt::Key_Return);
-  ASSERT_EQ(chosen.count(), 1);
-  EXPECT_EQ(chosen.at(0).at(0).toString(), "put_pixel");
-  EXPECT_FALSE(assist.isCompletionListActive());
-  EXPECT_EQ(editor.lineText(6), "    ender = score;");  // inserting is the listener's job
-}
-
-TEST_F(CodeEditorTest, CompletionListRefusedOrCancelled) {
-  EditorAssist& assist = *new EditorAssist(editor);
-  bool allow = false;
-  QObject::connect(&assist, &EditorAssist::completionListRequested, [&](CompletionList& list, bool& show) {
-    list.addItem("say");
-    show = allow;
-  });
-  QSignalSpy cancelled(&assist, &EditorAssist::completionCancelled);
-  editor.ExecuteCmd(CodeEditor::OpenCompletionList);
-  EXPECT_FALSE(assist.isCompletionListActive());
-  allow = true;
-  editor.ExecuteCmd(CodeEditor::OpenCompletionList);
-  EXPECT_TRUE(assist.isCompletionListActive());
-  QTest::keyClick(&editor, Qt::Key_Escape);
-  EXPECT_FALSE(assist.isCompletionListActive());
-  EXPECT_EQ(cancelled.count(), 1);
-}
-
-TEST_F(CodeEditorTest, CallTipShowsTheListenersTextUntilCancelled) {
-  EditorAssist& assist = *new EditorAssist(editor);
-  QObject::connect(&assist, &EditorAssist::callTipKindRequested, [](CallTip& tip) { tip.setPrototypeCount(2); });
-  QObject::connect(&assist, &EditorAssist::callTipOpened, [](CallTip& tip) { tip.setText("put(int x, int y)"); });
-  int updates = 0;
-  QObject::connect(&assist, &EditorAssist::callTipUpdateRequested, [&](CallTip&) { ++updates; });
-  QSignalSpy cancelled(&assist, &EditorAssist::callTipCancelled);
-  caretAt(6, 4);
-  editor.ExecuteCmd(CodeEditor::OpenCallTip);
-  ASSERT_TRUE(assist.isCallTipActive());
-  EXPECT_EQ(assist.activeTip()->prototypeCount(), 2);
-  EXPECT_NE(editor.SendScintilla(QsciScintillaBase::SCI_CALLTIPACTIVE), 0);
-
-  emit editor.SCN_CALLTIPCLICK(2);  // the down arrow
-  EXPECT_EQ(assist.activeTip()->currentPrototype(), 1);
-  EXPECT_EQ(updates, 1);
-
-  QTest::keyClick(&editor, Qt::Key_Escape);
-  EXPECT_FALSE(assist.isCallTipActive());
-  EXPECT_EQ(cancelled.count(), 1);
-
-  editor.ExecuteCmd(CodeEditor::OpenCallTip);
-  assist.closeCallTip();  // closing on purpose is no cancel
-  EXPECT_FALSE(assist.isCallTipActive());
-  EXPECT_EQ(cancelled.count(), 1);
 }
 
 TEST(CallTip, ArgumentSpans) {

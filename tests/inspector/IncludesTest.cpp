@@ -121,6 +121,27 @@ TEST(Includes, AFileOfTheProjectIsScannedFromTheMainSource) {
   EXPECT_EQ(scan.scanner.ScanFile(other), other);
 }
 
+// The open, unchanged main source alone would end the scan early: the
+// include being edited would never be read again.
+TEST(Includes, AnEditedIncludeIsReadAgainWhileTheMainSourceIsOpenAndUnchanged) {
+  SourceFolder folder;
+  const QString main = folder.write("main.prg", "include \"lib.inc\";\nprocess m()\n");
+  const QString lib = folder.write("lib.inc", "process l()\n");
+  ScriptedUserInterface ui;
+  cProject project(ui);
+  project.setFilename(folder.path("game.cvp"));
+  ASSERT_TRUE(project.AddFile(main, false));
+  ASSERT_TRUE(project.AddFile(lib, false));
+  project.setMainSource(QStringLiteral("main.prg"));
+  Scan scan;
+  scan.host.project = &project;
+  scan.scanner.ScanFile(main);
+  scan.host.documents[main] = {"include \"lib.inc\";\nprocess m()\n", false};
+  scan.host.documents[lib] = {"process renamed()\n", true};
+  scan.scanner.ScanFile(lib);
+  EXPECT_EQ(namesOf(programRecords(scan.store, main)), QStringList({"renamed", "m"}));
+}
+
 TEST(Includes, LongChainsAndHugeLinesEnd) {
   SourceFolder folder;
   constexpr int kFiles = 1000;

@@ -1,0 +1,79 @@
+// The workspace as the program inspector sees it: the scans the source
+// documents ask for, the open documents' texts and refresh marks, and the
+// jump from an inspector node to its declaration.
+#include <QGuiApplication>
+
+#include "app/AppContext.h"
+#include "app/Workspace.h"
+#include "base/ProgramFolder.h"
+#include "editor/CodeEditor.h"
+#include "editor/frmDoc.h"
+#include "inspector/DeclarationFinder.h"
+
+void Workspace::setUpInspector() {
+  if (!app_.language) return;
+  app_.inspector = std::make_unique<ProgramInspector>(app_.symbols, *app_.language, *this,
+                                                      programfolder::resource(QStringLiteral("Help/functions.lan")));
+  app_.inspector->copyWordListsTo(app_.wordLists);
+}
+
+// An untitled document belongs to no program: it never asks for a rescan.
+bool Workspace::HasSymbols(const QString& file) {
+  return !app_.inspector || file.isEmpty() || app_.inspector->HasSymbols(file);
+}
+
+void Workspace::ScanFile(const QString& file) {
+  if (!app_.inspector || file.isEmpty()) return;
+  app_.inspector->ScanFile(file);
+  app_.inspector->copyWordListsTo(app_.wordLists);
+  emit programTreeChanged();
+}
+
+bool Workspace::IsInDeclarationSection(int line) {
+  const frmDoc* doc = activeSource();
+  if (!app_.inspector || !doc) return false;
+  const CodeEditor* editor = doc->Cs();
+  return app_.inspector->IsInDeclarationSection(line, [editor](int index) { return editor->lineText(index); });
+}
+
+void Workspace::clearInspectorTree() {
+  if (!app_.inspector) return;
+  app_.inspector->clearTree();
+  emit programTreeChanged();
+}
+
+std::optional<bool> Workspace::mustRefresh(const QString& path) const {
+  QString lookup = path;
+  if (const auto* doc = qobject_cast<const frmDoc*>(FindOpenDocument(lookup))) return doc->mustRefresh();
+  return std::nullopt;
+}
+
+const cProject* Workspace::currentProject() const { return app_.project.CurrentProject(); }
+
+// A scan that reads files runs between a text and an empty one: the busy
+// cursor and the status text say so while it lasts.
+void Workspace::setStatusText(const QString& text) {
+  const bool busy = !text.isEmpty();
+  if (busy != scanning_) {
+    scanning_ = busy;
+    if (busy)
+      QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+      QGuiApplication::restoreOverrideCursor();
+  }
+  emit statusTextChanged(text);
+}
+
+void Workspace::openDeclaration(const QString& key) {
+  if (!app_.inspector) return;
+  const staticNode* record = app_.symbols.byKey(key);
+  const std::optional<int> line = record ? app_.inspector->declarationLine(key) : std::nullopt;
+  if (!line) return;
+  // Opening the file may rescan and replace the record: keep its path first.
+  QString path = record->filename;
+  frmDoc* doc = OpenSource(path, false);
+  if (!doc) return;
+  const int editorLine = declarationEditorLine(*line, doc->lineCount());
+  doc->goToLine(editorLine);
+  doc->setHighlightedLine(editorLine);
+}

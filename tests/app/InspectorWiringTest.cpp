@@ -1,0 +1,206 @@
+#include "IdeFixture.h"
+#include <QMdiArea>
+#include <QTest>
+#include <QTreeView>
+
+#include "editor/EditorAssist.h"
+#include "inspector/ui/Frm_tree.h"
+#include "inspector/ui/InspectorIcons.h"
+#include "inspector/ui/InspectorTreeModel.h"
+#include "support/Screenshot.h"
+
+namespace {
+
+class InspectorWiringTest : public IdeFixture {
+ protected:
+  QStringList shownNames() const {
+    QStringList names;
+    for (const InspectorTree::Node& node : app.inspector->tree().nodes()) names << node.text;
+    return names;
+  }
+  // Puts the caret on a line, then types there, as the user would.
+  void typeAt(frmDoc* doc, int line, int column, const QString& text) {
+    doc->Cs()->setSelectionRange({line, column, line, column});
+    type(doc, text);
+  }
+  void moveCaretTo(frmDoc* doc, int line) { doc->Cs()->setSelectionRange({line, 0, line, 0}); }
+
+  // The panel's rows as indented "text #image" lines (-1: no image).
+  QStringList panelRows(const QModelIndex& parent = {}, int depth = 0) const {
+    const QAbstractItemModel& model = *window->inspectorPanel().model();
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+      const QModelIndex index = model.index(row, 0, parent);
+      rows << QString(depth * 2, ' ') + index.data().toString() + " #" + QString::number(imageOf(index));
+      rows << panelRows(index, depth + 1);
+    }
+    return rows;
+  }
+  static int imageOf(const QModelIndex& index) {
+    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+    for (int image = 0; image < inspectoricons::kCount; ++image)
+      if (!icon.isNull() && icon.cacheKey() == inspectoricons::icon(image).cacheKey()) return image;
+    return -1;
+  }
+  void doubleClick(const QString& text) {
+    QTreeView* view = window->inspectorPanel().tv_program();
+    const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                                       Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    view->scrollTo(found.first());
+    const QPoint at = view->visualRect(found.first()).center();
+    // A double click is a press, a release and a double-click press.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+  }
+  static int caretLine(frmDoc* doc) { return doc->Cs()->selectionRange().startLine; }
+};
+
+TEST_F(InspectorWiringTest, ThePanelShowsTheProgramWithItsImagesAndLeadsToDeclarations) {
+  writeFile("lib.inc",
+            "import \"net.dll\";\n"        // 1
+            "type point\n"                  // 2
+            "  int x;\n"                    // 3
+            "end\n"                         // 4
+            "function helper(a)\n"          // 5
+            "begin\n"                       // 6
+            "end\n");                       // 7
+  const QString mainPath = writeFile("main.prg",
+            "include \"lib.inc\";\n"       // 1
+            "const\n"                       // 2
+            "  max = 3;\n"                  // 3
+            "global\n"                      // 4
+            "  int score;\n"                // 5
+            "local\n"                       // 6
+            "  int energy;\n"               // 7
+            "end\n"                         // 8
+            "process hero(x)\n"             // 9
+            "private\n"                     // 10
+            "  int lives;\n"                // 11
+            "begin\n"                       // 12
+            "end\n");                       // 13
+  frmDoc* main = open(mainPath);
+  EXPECT_EQ(panelRows(), QStringList({"net #7", "point #2", "  x #6", "helper #5", "max #6", "score #4",
+                                      "energy #3", "hero #0", "  lives #1"}));
+  // Eight images that differ from one another.
+  QSet<QByteArray> looks;
+  for (int image = 0; image < inspectoricons::kCount; ++image) {
+    const QImage picture = inspectoricons::icon(image).pixmap(16, 16).toImage();
+    looks << QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
+  }
+  EXPECT_EQ(looks.size(), inspectoricons::kCount);
+  keepScreenshot(window->inspectorPanel().grab().toImage(), "inspector-panel-small.png");
+
+  // Variables and processes lead to their line; the file opens when it is closed.
+  doubleClick("lives");
+  EXPECT_EQ(caretLine(main), 10);
+  EXPECT_EQ(main->Cs()->highlightedLine(), 10);
+  doubleClick("hero");
+  EXPECT_EQ(caretLine(main), 8);
+  doubleClick("score");
+  EXPECT_EQ(caretLine(main), 4);
+  main->setIsDirty(false);
+  workspace().closeDocument(main);
+  open(writeFile("other.prg", "include \"main.prg\";\n"));
+  doubleClick("energy");
+  frmDoc* reopened = workspace().activeSource();
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->filename(), mainPath);
+  EXPECT_EQ(caretLine(reopened), 6);
+  // A function leads nowhere.
+  doubleClick("helper");
+  EXPECT_EQ(workspace().activeSource(), reopened);
+  EXPECT_EQ(caretLine(reopened), 6);
+}
+
+TEST_F(InspectorWiringTest, ActivatingASourceScansItsProgramAndFillsTheSharedWordLists) {
+  ASSERT_TRUE(app.inspector);
+  // Before any scan completion already knows the built-in functions.
+  const int builtIns = app.wordLists.builtInCount;
+  ASSERT_GT(builtIns, 0);
+  EXPECT_EQ(app.wordLists.functionNames.size(), builtIns + 1);
+
+  writeFile("lib.inc", "type point\n  int x;\nend\nfunction helper(a, b)\nbegin\nend\n");
+  frmDoc* main = open(writeFile("main.prg", "include \"lib.inc\";\nprocess hero(x)\nbegin\nend\n"));
+  EXPECT_EQ(shownNames(), QStringList({"point", "x", "helper", "hero"}));
+  EXPECT_EQ(main->assist().wordLists(), &app.wordLists);
+  EXPECT_EQ(app.wordLists.functionNames.mid(builtIns + 1), QStringList({"helper", "hero"}));
+  EXPECT_EQ(app.wordLists.parameters, QStringList({"", "a, b", "x"}));
+  EXPECT_EQ(app.wordLists.userWords, QStringList({"", "point"}));
+
+  // Another program's document shows that program; coming back shows the first again.
+  frmDoc* other = open(writeFile("other.prg", "process lonely()\nbegin\nend\n"));
+  EXPECT_EQ(shownNames(), QStringList({"lonely"}));
+  EXPECT_EQ(other->assist().wordLists(), &app.wordLists);
+  workspace().activate(main);
+  EXPECT_EQ(shownNames(), QStringList({"point", "x", "helper", "hero"}));
+
+  // An untitled document belongs to no program and leaves the tree as it is.
+  QString untitled;
+  workspace().OpenSource(untitled, false);
+  EXPECT_EQ(shownNames(), QStringList({"point", "x", "helper", "hero"}));
+
+  // With the last source closed the tree is empty.
+  for (frmDoc* doc : workspace().sourceDocuments()) doc->setIsDirty(false);
+  workspace().documentArea()->closeAllSubWindows();
+  EXPECT_TRUE(app.inspector->tree().nodes().isEmpty());
+}
+
+// A file opened from outside (the command line, another program) while the
+// window is not the active one is scanned too.
+TEST_F(InspectorWiringTest, ADocumentOpenedWhileTheWindowIsInactiveIsScanned) {
+  window->hide();
+  open(writeFile("main.prg", "process hero()\nbegin\nend\n"));
+  EXPECT_EQ(shownNames(), QStringList({"hero"}));
+}
+
+TEST_F(InspectorWiringTest, AnEditedDeclarationLineIsRescannedWhenTheCaretLeavesIt) {
+  frmDoc* doc = open(writeFile("main.prg",
+                               "global\n"
+                               "  int score; // points\n"
+                               "end\n"
+                               "process hero()\n"
+                               "begin\n"
+                               "  score = 1;\n"
+                               "end\n"));
+  ASSERT_EQ(shownNames(), QStringList({"score", "hero"}));
+
+  // Within the line nothing is scanned; leaving it scans the new name.
+  typeAt(doc, 1, 11, "s");
+  EXPECT_TRUE(doc->mustRefresh());
+  typeAt(doc, 1, 12, "x");
+  EXPECT_EQ(shownNames(), QStringList({"score", "hero"}));
+  moveCaretTo(doc, 4);
+  EXPECT_FALSE(doc->mustRefresh());
+  EXPECT_EQ(shownNames(), QStringList({"scoresx", "hero"}));
+
+  // A comment and a process body are no declarations.
+  typeAt(doc, 1, 20, "s");
+  EXPECT_FALSE(doc->mustRefresh());
+  typeAt(doc, 5, 7, "s");
+  EXPECT_FALSE(doc->mustRefresh());
+}
+
+// An include open in its own tab, edited while the main source is open and unchanged.
+TEST_F(InspectorWiringTest, AnEditedIncludeOfTheProjectIsRescannedFromTheMainSource) {
+  QDir().mkpath(folder.file("work"));
+  ui.answerSaveFile(folder.file("work/game.cvp"));
+  window->runCommand("mnuFileNewProject");
+  cProject* project = app.project.CurrentProject();
+  ASSERT_TRUE(project);
+  const QString mainPath = writeFile("main.prg", "include \"lib.inc\";\nprocess hero()\nbegin\nend\n");
+  const QString libPath = writeFile("lib.inc", "global\n  int lives;\nend\n");
+  ASSERT_TRUE(project->AddFile(mainPath, false));
+  ASSERT_TRUE(project->AddFile(libPath, false));
+  project->setMainSource("main.prg");
+  open(mainPath);
+  frmDoc* lib = open(libPath);
+  ASSERT_EQ(shownNames(), QStringList({"lives", "hero"}));
+  typeAt(lib, 1, 11, "2");
+  moveCaretTo(lib, 0);
+  EXPECT_EQ(shownNames(), QStringList({"lives2", "hero"}));
+  EXPECT_EQ(app.inspector->rootFile(), mainPath);
+}
+
+}  // namespace
