@@ -437,8 +437,12 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
   // Keys that work the open completion list are not typed characters.
   const bool listKey = completionShown_ && isCompletionShown() && !text.isEmpty() && text.at(0).unicode() < 32;
   if (!text.isEmpty() && !shortcut && !listKey && !isReadOnly()) emit keyPressed(text.at(0).unicode());
-  QsciScintilla::keyPressEvent(event);
+  quietEdits_.run([&] { QsciScintilla::keyPressEvent(event); });
   noticeCallTipCancelled();
+}
+
+void CodeEditor::inputMethodEvent(QInputMethodEvent* event) {
+  quietEdits_.run([&] { QsciScintilla::inputMethodEvent(event); });
 }
 
 void CodeEditor::mousePressEvent(QMouseEvent* event) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "editor/CodeEditorAccessible.h"
 #include "editor/EditorLanguage.h"
 #include "editor/FenixTokenizer.h"
 #include "editor/SearchOptions.h"
@@ -85,11 +86,11 @@ class CodeEditor : public QsciScintilla {
   void insertAtCaret(const QString& text);
 
   // --- Editing ---
-  void Undo() { undo(); }
-  void Redo() { redo(); }
-  void Cut() { cut(); }
+  void Undo() { quietEdits_.run([this] { undo(); }); }
+  void Redo() { quietEdits_.run([this] { redo(); }); }
+  void Cut() { quietEdits_.run([this] { cut(); }); }
   void Copy() { copy(); }
-  void Paste() { paste(); }
+  void Paste() { quietEdits_.run([this] { paste(); }); }
   bool CanUndo() const { return isUndoAvailable(); }
   bool CanRedo() const { return isRedoAvailable(); }
   bool CanCut() const { return hasSelectedText() && !isReadOnly(); }
@@ -200,6 +201,7 @@ class CodeEditor : public QsciScintilla {
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -236,6 +238,7 @@ class CodeEditor : public QsciScintilla {
   int searchFlags(const SearchOptions& options) const;
   FindReplaceDialog* ensureFindDialog();
 
+  QuietEditNotices quietEdits_{*this};
   QString languageName_;
   bool loading_ = false;
   std::optional<SelectionRange> lastRange_;

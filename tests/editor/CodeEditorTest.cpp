@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -430,4 +432,70 @@ TEST_F(CodeEditorTest, MouseButtonsAndTheContextMenuAreReported) {
   QApplication::sendEvent(editor.viewport(), &event);
   EXPECT_EQ(menus, QList<QPoint>{editor.viewport()->mapToGlobal(QPoint(120, 20))});
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);  // the editor's own menu stays shut
+}
+
+namespace {
+
+// What an editor tells its listeners about edits: every insert and delete
+// with its details, and the whole text each time it reports a change.
+struct EditLog {
+  explicit EditLog(QsciScintilla& editor) {
+    QObject::connect(&editor, &QsciScintillaBase::SCN_MODIFIED,
+                     [this](int position, int type, const char* text, int length, int linesAdded, int, int, int,
+                            int, int) {
+                       constexpr int kKept = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT |
+                                             QsciScintillaBase::SC_PERFORMED_USER |
+                                             QsciScintillaBase::SC_PERFORMED_UNDO | QsciScintillaBase::SC_PERFORMED_REDO;
+                       if (type & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT))
+                         entries << QStringLiteral("%1 %2 [%3] %4 %5")
+                                        .arg(position)
+                                        .arg(type & kKept)
+                                        .arg(QString::fromUtf8(text, length))
+                                        .arg(length)
+                                        .arg(linesAdded);
+                     });
+    QObject::connect(&editor, &QsciScintilla::textChanged, [this, &editor] { entries << "text: " + editor.text(); });
+    QObject::connect(&editor, &QsciScintilla::linesChanged, [this] { entries << "lines"; });
+  }
+  QStringList entries;
+};
+
+}  // namespace
+
+// Typing reports its edits without QScintilla's accessibility events (which
+// count characters from the start of the text); listeners must hear exactly
+// what a bare QScintilla tells them, each change once the text holds it.
+TEST(CodeEditorEdits, KeysAreReportedAsByABareEditor) {
+  CodeEditor editor;
+  QsciScintilla bare;
+  bare.setUtf8(true);
+  bare.setAutoIndent(true);
+  bare.setEolMode(QsciScintilla::EolUnix);
+  QClipboard* clipboard = QApplication::clipboard();
+  auto typeInto = [&](QsciScintilla& target) {
+    target.setText(QString::fromUtf8("    alpha\n    beta\n"));
+    target.setCursorPosition(0, 9);
+    EditLog log(target);
+    QTest::keyClicks(&target, "x");
+    QKeyEvent ntilde(QEvent::KeyPress, Qt::Key_Ntilde, Qt::NoModifier, QString::fromUtf8("ñ"));
+    QApplication::sendEvent(&target, &ntilde);
+    QTest::keyClick(&target, Qt::Key_Return);  // the new line takes the indentation
+    QTest::keyClick(&target, Qt::Key_Backspace);
+    QTest::keyClick(&target, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&target, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClicks(&target, "z");  // replaces a selection over a line end
+    clipboard->setText("p1\np2");
+    QTest::keyClick(&target, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&target, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&target, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&target, Qt::Key_Y, Qt::ControlModifier);
+    target.insertAt("api", 0, 0);  // an edit by the program is reported as before
+    return log.entries;
+  };
+  const QStringList expected = typeInto(bare);
+  ASSERT_GE(expected.size(), 20);
+  EXPECT_EQ(typeInto(editor), expected);
+  EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK),
+            bare.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK));
+  EXPECT_EQ(editor.text(), bare.text());
 }
