@@ -71,7 +71,10 @@ QString ApplicationStartup::askFileRegisterSetting() {
 
 void ApplicationStartup::showAssociationDialog() {
   frmRegisterFiletypes dialog(*app_.associations, app_.ui, programfolder::settingsFile(QStringLiteral("Config.ini")));
+  // The splash screen stays above other windows and would hide the question.
+  if (splash_) splash_->hide();
   dialog.exec();
+  if (splash_) splash_->show();
 }
 
 void ApplicationStartup::applyMenuStyles() { ::applyMenuStyles(app_.settings); }
