@@ -1,10 +1,8 @@
 #include "app/MainImageList.h"
 
-#include <QIconEngine>
-#include <QPainter>
 #include <array>
-#include <optional>
-#include <utility>
+
+#include "base/ui/DeferredIcon.h"
 
 // The built-in copies live in a static library, so they must be registered by hand.
 static void registerBuiltInIcons() { Q_INIT_RESOURCE(app); }
@@ -24,44 +22,6 @@ constexpr std::array<const char*, kCount> kThemeNames = {
     "image-x-generic",      "help-browser",        "list-add",           "bookmark-new",
     "",                     "",                    "",                   "system-users"};
 
-// Looks the theme up only when the image is first drawn: the first theme
-// lookup reads the whole icon theme, a fifth of the start-up, and menus and
-// toolbar buttons are mostly not drawn at start.
-class DeferredThemeIconEngine : public QIconEngine {
- public:
-  DeferredThemeIconEngine(QString themeName, QString builtInFile)
-      : themeName_(std::move(themeName)), builtInFile_(std::move(builtInFile)) {}
-
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    resolved().paint(painter, rect, Qt::AlignCenter, mode, state);
-  }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return resolved().pixmap(size, mode, state);
-  }
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-    return resolved().pixmap(size, scale, mode, state);
-  }
-  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return resolved().actualSize(size, mode, state);
-  }
-  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-    return resolved().availableSizes(mode, state);
-  }
-  QString iconName() override { return themeName_; }
-  bool isNull() override { return false; }  // the built-in copy is always there
-  QIconEngine* clone() const override { return new DeferredThemeIconEngine(themeName_, builtInFile_); }
-
- private:
-  const QIcon& resolved() {
-    if (!resolved_) resolved_ = themeName_.isEmpty() ? QIcon(builtInFile_) : QIcon::fromTheme(themeName_, QIcon(builtInFile_));
-    return *resolved_;
-  }
-
-  QString themeName_;
-  QString builtInFile_;
-  std::optional<QIcon> resolved_;
-};
-
 }  // namespace
 
 static void ensureBuiltInIcons() {
@@ -72,8 +32,12 @@ static void ensureBuiltInIcons() {
 QIcon icon(int index) {
   if (index < 0 || index >= kCount) return {};
   ensureBuiltInIcons();
-  return QIcon(new DeferredThemeIconEngine(QString::fromLatin1(kThemeNames[index]),
-                                           QStringLiteral(":/icons/%1.svg").arg(index, 2, 10, QLatin1Char('0'))));
+  const QString builtInFile = QStringLiteral(":/icons/%1.svg").arg(index, 2, 10, QLatin1Char('0'));
+  const QString themeName = QString::fromLatin1(kThemeNames[index]);
+  const auto builtIn = [builtInFile] { return QIcon(builtInFile); };
+  if (themeName.isEmpty()) return deferredicon::make(builtIn);
+  // Until the theme is read, the built-in copy stands in.
+  return deferredicon::make([themeName, builtIn] { return QIcon::fromTheme(themeName, builtIn()); }, builtIn);
 }
 
 QIcon programIcon() {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QStyle>
 
+#include "base/ui/DeferredIcon.h"
 #include "project/ProjectBrowserTree.h"
 
 namespace browserimages {
@@ -43,11 +44,12 @@ QIcon make(int index) {
 }  // namespace
 
 // Made once per run: a rebuild of a big project asks for the same few icons
-// thousands of times.
+// thousands of times. Every one of them asks the theme (the style's own
+// pictures too), so each is looked up only when first drawn.
 QIcon icon(int index) {
   static QHash<int, QIcon> made;
   if (const auto found = made.constFind(index); found != made.cend()) return *found;
-  return *made.insert(index, make(index));
+  return *made.insert(index, deferredicon::make([index] { return make(index); }));
 }
 
 }  // namespace browserimages
