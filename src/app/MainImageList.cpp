@@ -1,5 +1,10 @@
 #include "app/MainImageList.h"
 
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QScreen>
+#include <QPixmap>
+#include <algorithm>
 #include <array>
 
 #include "base/ui/DeferredIcon.h"
@@ -29,12 +34,42 @@ static void ensureBuiltInIcons() {
   Q_UNUSED(registered);
 }
 
+// Reads a built-in PNG without the image plug-ins: given a file, Qt loads
+// every one of them to let it look at the contents first, a good part of
+// an empty start.
+static QImage readBuiltInPng(const QString& file) {
+  QImageReader reader(file, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+// Whether some screen doubles its pixels (or more): only then are the 32 px
+// copies read.
+static bool anyHighDensityScreen() {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  return std::any_of(screens.begin(), screens.end(), [](const QScreen* screen) { return screen->devicePixelRatio() > 1; });
+}
+
+// The SVG drawings ready drawn at the sizes menus and toolbars use (16 px,
+// 32 px on high-density screens), side by side in one strip per size: one
+// read for all of them, and a PNG is read in a fraction of an SVG's time.
+static QIcon builtInIcon(int index) {
+  static const QImage strip16 = readBuiltInPng(QStringLiteral(":/icons/images16.png"));
+  static const QImage strip32 =
+      anyHighDensityScreen() ? readBuiltInPng(QStringLiteral(":/icons/images32.png")) : QImage();
+  QIcon icon;
+  for (const QImage* strip : {&strip16, &strip32}) {
+    const int size = strip->height();
+    if (size > 0) icon.addPixmap(QPixmap::fromImage(strip->copy(index * size, 0, size, size)));
+  }
+  return icon;
+}
+
 QIcon icon(int index) {
   if (index < 0 || index >= kCount) return {};
   ensureBuiltInIcons();
-  const QString builtInFile = QStringLiteral(":/icons/%1.svg").arg(index, 2, 10, QLatin1Char('0'));
   const QString themeName = QString::fromLatin1(kThemeNames[index]);
-  const auto builtIn = [builtInFile] { return QIcon(builtInFile); };
+  const auto builtIn = [index] { return builtInIcon(index); };
   if (themeName.isEmpty()) return deferredicon::make(builtIn);
   // Until the theme is read, the built-in copy stands in.
   return deferredicon::make([themeName, builtIn] { return QIcon::fromTheme(themeName, builtIn()); }, builtIn);
@@ -42,7 +77,7 @@ QIcon icon(int index) {
 
 QIcon programIcon() {
   ensureBuiltInIcons();
-  return QIcon(QStringLiteral(":/icons/corvane.png"));
+  return QIcon(QPixmap::fromImage(readBuiltInPng(QStringLiteral(":/icons/corvane.png"))));
 }
 
 }  // namespace mainimagelist

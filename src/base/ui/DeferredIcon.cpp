@@ -14,6 +14,7 @@ namespace deferredicon {
 namespace {
 
 bool held = false;
+constexpr int kLongestHold = 3000;  // ms
 
 class DeferredIconEngine : public QIconEngine {
  public:
@@ -88,6 +89,11 @@ void releaseThemeLookups() {
 
 bool themeLookupsHeld() { return held; }
 
-void releaseAfterFirstPaint(QWidget& window) { new FirstPaintWatcher(window); }
+void releaseAfterFirstPaint(QWidget& window) {
+  new FirstPaintWatcher(window);
+  // A window that is never drawn (started minimised, say) must not keep the
+  // project browser's buttons blank for good.
+  QTimer::singleShot(kLongestHold, &window, [] { releaseThemeLookups(); });
+}
 
 }  // namespace deferredicon
