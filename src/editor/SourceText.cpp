@@ -15,12 +15,6 @@ std::optional<QString> strictUtf8(const QByteArray& bytes) {
   return text;
 }
 
-bool isAscii(const QByteArray& bytes) {
-  for (char c : bytes)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
-
 }  // namespace
 
 LineEnding detectLineEnding(const QString& text) {
@@ -46,7 +40,7 @@ SourceText decodeSource(const QByteArray& bytes) {
   const bool bom = bytes.startsWith(kUtf8Bom);
   std::optional<QString> utf8;
   // Plain ASCII is both; Fenix sources are Windows-1252, so it is read as that.
-  if (bom || !isAscii(bytes)) utf8 = strictUtf8(bom ? bytes.mid(kUtf8Bom.size()) : bytes);
+  if (bom || !cp1252::isAscii(bytes)) utf8 = strictUtf8(bom ? bytes.mid(kUtf8Bom.size()) : bytes);
   if (utf8) {
     result.text = *utf8;
     result.format.encoding = TextEncoding::Utf8;
