@@ -38,7 +38,7 @@ const char* firstHighByte(const char* from, const char* end) {
 
 }  // namespace
 
-bool isAscii(QByteArrayView bytes) { return firstHighByte(bytes.begin(), bytes.end()) == bytes.end(); }
+qsizetype asciiPrefix(QByteArrayView bytes) { return firstHighByte(bytes.begin(), bytes.end()) - bytes.begin(); }
 
 bool canEncode(char16_t c) { return encodeChar(c) >= 0; }
 

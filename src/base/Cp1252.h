@@ -13,8 +13,9 @@ namespace cp1252 {
 QString decode(QByteArrayView bytes);
 QByteArray encode(const QString& text);
 char16_t toUnicode(unsigned char byte);
-// No byte above 0x7F: the same text in Windows-1252, Latin-1 and UTF-8.
-bool isAscii(QByteArrayView bytes);
+// The length of the leading run of bytes below 0x80 (ASCII, the same text in
+// Windows-1252, Latin-1 and UTF-8): the whole size for plain ASCII.
+qsizetype asciiPrefix(QByteArrayView bytes);
 // Whether a UTF-16 code unit is a character of the code page (surrogates never are).
 bool canEncode(char16_t c);
 
