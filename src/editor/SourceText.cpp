@@ -21,7 +21,10 @@ std::optional<QString> strictUtf8(const QByteArray& bytes) {
 bool mayStartUtf8(const QByteArray& bytes, qsizetype at) {
   const auto byte = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
   const unsigned char lead = byte(at);
-  const int continuations = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2 : lead >= 0xF0 && lead <= 0xF4 ? 3 : 0;
+  const int continuations = lead >= 0xC2 && lead <= 0xDF   ? 1
+                            : lead >= 0xE0 && lead <= 0xEF ? 2
+                            : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                           : 0;
   if (continuations == 0 || at + continuations >= bytes.size()) return false;
   for (int i = 1; i <= continuations; ++i)
     if ((byte(at + i) & 0xC0) != 0x80) return false;
