@@ -70,7 +70,7 @@ QIcon icon(int index) {
   ensureBuiltInIcons();
   const QString themeName = QString::fromLatin1(kThemeNames[index]);
   const auto builtIn = [index] { return builtInIcon(index); };
-  if (themeName.isEmpty()) return deferredicon::make(builtIn);
+  if (themeName.isEmpty()) return builtInIcon(index);
   // Until the theme is read, the built-in copy stands in.
   return deferredicon::make([themeName, builtIn] { return QIcon::fromTheme(themeName, builtIn()); }, builtIn);
 }

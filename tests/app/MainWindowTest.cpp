@@ -15,6 +15,7 @@
 #include "app/MainMenu.h"
 #include "app/ToolbarDefinition.h"
 #include "app/frmMain.h"
+#include "base/ui/DeferredIcon.h"
 #include "app/MenuDefinition.h"
 #include "app/ToolbarDefinition.h"
 #include "support/ScriptedUserInterface.h"
@@ -153,8 +154,10 @@ QImage drawing(int index, int size) {
       .convertToFormat(QImage::Format_ARGB32);
 }
 
-// The largest difference of one colour channel between two images of one size.
+// The largest difference of one colour channel between two images; images
+// of different sizes (a missing one too) differ entirely.
 int worstDifference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return 255;
   int worst = 0;
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) {
@@ -163,6 +166,17 @@ int worstDifference(const QImage& a, const QImage& b) {
                         std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
     }
   return worst;
+}
+
+// Until the main window has painted, the theme is not read: every image
+// must still be drawn, from its built-in copy.
+TEST(MainImageList, AllImagesAreDrawnBeforeTheThemeIsRead) {
+  deferredicon::holdThemeLookups();
+  for (int i = 0; i < mainimagelist::kCount; ++i) {
+    const QImage shown = mainimagelist::icon(i).pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_LE(worstDifference(shown, drawing(i, 16)), 32) << i;
+  }
+  deferredicon::releaseThemeLookups();
 }
 
 // The PNG strips hold the SVG drawings drawn at 16 and 32 px: after a
