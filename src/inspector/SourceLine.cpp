@@ -4,7 +4,7 @@ namespace sourceline {
 
 namespace {
 
-bool becomesSpace(QChar c) {
+inline bool becomesSpace(QChar c) {
   if (c.unicode() >= 0x20) return false;
   switch (c.unicode()) {
     case u'\t': case u'\r': case u'\n': case 0x00: case 0x08: case 0x0B: case 0x0C: return true;
@@ -55,21 +55,13 @@ QString removeBlockComments(QStringView line, bool& inBlockComment, bool& justOp
 
 }  // namespace
 
-QStringView trimSpaces(QStringView text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin] == u' ') ++begin;
-  while (end > begin && text[end - 1] == u' ') --end;
-  return text.sliced(begin, end - begin);
-}
-
-QStringView normalize(const QString& line, QString& storage) {
-  qsizetype first = 0;
-  while (first < line.size() && !becomesSpace(line[first])) ++first;
-  if (first == line.size()) return trimSpaces(line);
-  storage = line;
-  for (qsizetype i = first; i < storage.size(); ++i)
-    if (becomesSpace(storage[i])) storage[i] = u' ';
+QStringView normalize(QStringView line, QString& storage) {
+  const QChar* first = line.begin();
+  while (first != line.end() && !becomesSpace(*first)) ++first;
+  if (first == line.end()) return trimSpaces(line);
+  storage = line.toString();
+  for (QChar& c : storage)
+    if (becomesSpace(c)) c = u' ';
   return trimSpaces(storage);
 }
 

@@ -8,12 +8,18 @@
 // (most lines), and otherwise keep the changed text in `storage`.
 namespace sourceline {
 
-// Spaces (only) trimmed at both ends.
-QStringView trimSpaces(QStringView text);
+// Spaces (only) trimmed at both ends. Called for every token: inline.
+inline QStringView trimSpaces(QStringView text) {
+  const QChar* begin = text.begin();
+  const QChar* end = text.end();
+  while (begin < end && *begin == u' ') ++begin;
+  while (end > begin && end[-1] == u' ') --end;
+  return QStringView(begin, end);
+}
 
 // TAB, CR, LF, NUL, backspace, form feed and vertical tab become spaces, then
 // spaces are trimmed at both ends (other blanks stay: they are part of names).
-QStringView normalize(const QString& line, QString& storage);
+QStringView normalize(QStringView line, QString& storage);
 
 // Removes "//" and "/* */" comments from a normalised line. `inBlockComment`
 // carries an open "/*" from line to line. The rules are deliberately simple
