@@ -4,9 +4,10 @@
 //   bench_inspector [benchmark options]
 //   bench_inspector --instructions scan|floor N   runs the step N times with
 //                                                 callgrind collection on only there
-//   bench_inspector --dump FILE                   writes the scanned store (cache
-//                                                 format, folder as "@"), to compare
-//                                                 scanner changes against
+//   bench_inspector --dump FILE [MAIN]            writes every record scanned from the
+//                                                 synthetic program (folder as "@") or
+//                                                 from MAIN, to compare scanner changes
+//                                                 against
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -111,13 +112,18 @@ int countInstructions(const QByteArray& step, int times) {
   return 0;
 }
 
-int dumpStore(const QString& path) {
+int dumpStore(const QString& path, const QString& mainSource) {
   const Fixture& f = fixture();
   SymbolStore store;
-  scanInto(store, f);
+  ScannerHost host;
+  SourceScanner(store, f.language, host).ScanFile(mainSource.isEmpty() ? f.program.mainSource : mainSource);
   QFile out(path);
   if (!out.open(QIODevice::WriteOnly)) return 1;
-  out.write(symbolcache::toBytes(store).replace(f.dir.path().toUtf8() + '/', "@"));
+  // Every field of every record, one per line (the cache file would leave
+  // out records it cannot hold).
+  QStringList lines;
+  for (const staticNode* record : store.records()) lines << symbolcache::recordLines(*record);
+  out.write(lines.join(u'\n').toUtf8().replace(f.dir.path().toUtf8() + '/', "@"));
   return 0;
 }
 
@@ -125,7 +131,8 @@ int dumpStore(const QString& path) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && QByteArray(argv[1]) == "--instructions") return countInstructions(argv[2], atoi(argv[3]));
-  if (argc == 3 && QByteArray(argv[1]) == "--dump") return dumpStore(QString::fromLocal8Bit(argv[2]));
+  if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--dump")
+    return dumpStore(QString::fromLocal8Bit(argv[2]), argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

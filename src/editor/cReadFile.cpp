@@ -1,5 +1,6 @@
 #include "editor/cReadFile.h"
 
+#include "base/Utf16Search.h"
 #include "editor/OpenDocumentTexts.h"
 #include "editor/SourceText.h"
 
@@ -37,11 +38,9 @@ QStringView cReadFile::nextLine() {
   const char16_t* const text = reinterpret_cast<const char16_t*>(text_.constData());
   const qsizetype size = text_.size();
   const qsizetype begin = position_;
-  qsizetype end = begin;
-  for (; end < size; ++end) {
-    const char16_t c = text[end];
-    if (c <= u'\r' && (c == u'\n' || c == u'\r')) break;
-  }
+  const qsizetype end = utf16search::find(
+      text, begin, size, [](std::uint64_t word) { return utf16search::anyUnitBelow(word, u'\r' + 1); },
+      [](char16_t c) { return c == u'\n' || c == u'\r'; });
   position_ = end + 1;
   if (end + 1 < size && text[end] == u'\r' && text[end + 1] == u'\n') ++position_;
   ++lineCounter_;

@@ -28,4 +28,9 @@ QStringView normalize(QStringView line, QString& storage);
 // keeps its "//", and a "/*" before the first "*/" keeps the comment open.
 QStringView stripComments(QStringView line, bool& inBlockComment, QString& storage);
 
+// normalize, then stripComments, as the scanner applies them to each line.
+// The line is first looked at once to learn whether either has work to do,
+// which for most lines neither has.
+QStringView prepare(QStringView line, bool& inBlockComment, QString& normalizedStorage, QString& strippedStorage);
+
 }  // namespace sourceline

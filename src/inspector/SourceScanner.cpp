@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -60,14 +61,14 @@ qint16 iconOfAmbient(const QString& ambient) {
 // Keys are their parts joined by bars; nothing splits them again except the
 // struct's "end", which reads the section before the first bar.
 QString joinKey(std::initializer_list<QStringView> parts) {
-  qsizetype length = static_cast<qsizetype>(parts.size());
+  qsizetype length = static_cast<qsizetype>(parts.size()) - 1;
   for (QStringView part : parts) length += part.size();
-  QString key;
-  key.reserve(length);
+  QString key(length, Qt::Uninitialized);
+  QChar* out = key.data();
   bool first = true;
   for (QStringView part : parts) {
-    if (!first) key += u'|';
-    key += part;
+    if (!first) *out++ = u'|';
+    out = std::copy(part.begin(), part.end(), out);
     first = false;
   }
   return key;
@@ -152,8 +153,7 @@ void FileScan::run() {
   while (reader.canRead()) {
     const QStringView raw = reader.nextLine();
     ++lineCounter_;
-    const QStringView line = sourceline::stripComments(sourceline::normalize(raw, normalized_),
-                                                       scanner_.inBlockComment_, stripped_);
+    const QStringView line = sourceline::prepare(raw, scanner_.inBlockComment_, normalized_, stripped_);
     rest_ = sourceline::trimSpaces(line);
     ParenthesisFinder parentheses(rest_);
     parentheses_ = &parentheses;

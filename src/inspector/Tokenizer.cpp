@@ -41,9 +41,10 @@ namespace {
 
 using sourceline::trimSpaces;
 
-QStringView withoutTab(QStringView token) {
-  if (token.startsWith(u'\t')) return token.sliced(1);
-  if (token.endsWith(u'\t')) return token.chopped(1);
+inline QStringView withoutTab(QStringView token) {
+  if (token.isEmpty()) return token;
+  if (token.front() == u'\t') return token.sliced(1);
+  if (token.back() == u'\t') return token.chopped(1);
   return token;
 }
 
