@@ -20,6 +20,17 @@ constexpr std::uint64_t unitsBelow(std::uint64_t word, char16_t limit) {
 }
 constexpr std::uint64_t unitsEqual(std::uint64_t word, char16_t unit) { return unitsBelow(word ^ (unit * kLaneOnes), 1); }
 
+// Any unit of 0x80 or above.
+constexpr bool anyUnitNonAscii(std::uint64_t word) { return (word & 0xFF80FF80FF80FF80ULL) != 0; }
+
+// The word with its capitals A to Z made small. Only for ASCII units.
+constexpr std::uint64_t asciiLowered(std::uint64_t word) {
+  // Bit 7 of a unit is set by the first sum from 'A' on and by the second from past 'Z'.
+  const std::uint64_t capital = (word + (0x80 - u'A') * kLaneOnes) & ~(word + (0x80 - u'Z' - 1) * kLaneOnes) &
+                                (0x0080 * kLaneOnes);
+  return word | (capital >> 2);
+}
+
 constexpr bool anyUnitBelow(std::uint64_t word, char16_t limit) { return unitsBelow(word, limit) != 0; }
 constexpr bool anyUnitEqual(std::uint64_t word, char16_t unit) { return unitsEqual(word, unit) != 0; }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -22,26 +23,38 @@ std::u16string_view u16(QStringView token) {
   return {reinterpret_cast<const char16_t*>(token.data()), static_cast<std::size_t>(token.size())};
 }
 
+// A word of up to six ASCII letters as a number: one byte a letter, and its length.
+constexpr std::uint64_t packedWord(std::u16string_view word) {
+  std::uint64_t packed = std::uint64_t(word.size()) << 56;
+  for (std::size_t i = 0; i < word.size(); ++i) packed |= std::uint64_t(word[i]) << (8 * i);
+  return packed;
+}
+
 // Inside a body only block words count: +1 for a word that opens a nested
 // block, -1 for "end", 0 for anything else. Bodies are most of a program, so
-// this looks at the token without copying it, and at most of its
-// characters not at all.
+// this runs for nearly every token: it reads a fixed six characters (the
+// token's own, zero past its end) and compares without branching, because
+// the length and letters of the next token cannot be predicted.
 int blockStep(QStringView token) {
-  if (token.size() < 2 || token.size() > 6) return 0;
-  char16_t low[6];
-  for (qsizetype i = 0; i < token.size(); ++i) {
-    const char16_t c = token[i].unicode();
-    if (c >= 128) return 0;
-    low[i] = c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
+  const qsizetype size = token.size();
+  if (size < 2 || size > 6) return 0;
+  const char16_t* units = reinterpret_cast<const char16_t*>(token.data());
+  std::uint64_t packed = std::uint64_t(size) << 56;
+  char16_t all = 0;
+  for (qsizetype i = 0; i < 6; ++i) {
+    const char16_t c = units[i < size ? i : 0] & (i < size ? 0xFFFF : 0);
+    all |= c;
+    // Setting 0x20 makes a capital its small letter and no other character a letter.
+    packed |= std::uint64_t(c | (c ? 0x20 : 0)) << (8 * i);
   }
-  const std::u16string_view word(low, static_cast<std::size_t>(token.size()));
-  switch (word.size()) {
-    case 2: return word == u"if" ? 1 : 0;
-    case 3: return word == u"end" ? -1 : (word == u"for" ? 1 : 0);
-    case 4: return word == u"case" || word == u"loop" || word == u"from" ? 1 : 0;
-    case 5: return word == u"clone" || word == u"while" ? 1 : 0;
-    default: return word == u"switch" ? 1 : 0;
-  }
+  if (all >= 128) return 0;
+  static constexpr std::uint64_t kEnd = packedWord(u"end");
+  static constexpr std::uint64_t kOpening[] = {packedWord(u"if"),    packedWord(u"for"),   packedWord(u"case"),
+                                               packedWord(u"switch"), packedWord(u"clone"), packedWord(u"while"),
+                                               packedWord(u"loop"),  packedWord(u"from")};
+  bool opens = false;
+  for (std::uint64_t word : kOpening) opens |= packed == word;
+  return packed == kEnd ? -1 : int(opens);
 }
 
 bool isBlank(QStringView token) {

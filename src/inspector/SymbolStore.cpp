@@ -2,6 +2,9 @@
 
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cstring>
+
+#include "base/Utf16Search.h"
 
 namespace {
 
@@ -40,12 +43,20 @@ size_t CaselessKey::hash(size_t seed) const {
   const qsizetype size = text_.size();
   QVarLengthArray<char16_t, 256> lower(size);
   const char16_t* in = unitsOf(text_);
-  char16_t nonAscii = 0;
-  for (qsizetype i = 0; i < size; ++i) {
-    nonAscii |= in[i] & 0xFF80;
+  bool nonAscii = false;
+  qsizetype i = 0;
+  for (; i + 4 <= size; i += 4) {
+    std::uint64_t word;
+    std::memcpy(&word, in + i, sizeof word);
+    nonAscii |= utf16search::anyUnitNonAscii(word);
+    word = utf16search::asciiLowered(word);
+    std::memcpy(lower.data() + i, &word, sizeof word);
+  }
+  for (; i < size; ++i) {
+    nonAscii |= in[i] >= 128;
     lower[i] = asciiLower(in[i]);
   }
-  ascii_ = nonAscii == 0;
+  ascii_ = !nonAscii;
   hash_ = ascii_ ? qHash(QStringView(lower.constData(), size), seed) : qHash(text_.toLower(), seed);
   seed_ = seed;
   hashed_ = true;
