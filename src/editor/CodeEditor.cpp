@@ -171,6 +171,10 @@ void CodeEditor::loadText(const QString& text) {
   setReadOnly(readOnly);
   SendScintilla(SCI_EMPTYUNDOBUFFER);
   setModified(false);
+  // Moving the caret lays out its line; coloured first, the line is measured
+  // in short runs of one style that Scintilla's position cache mostly knows.
+  // Uncoloured, a very long line is measured character by character.
+  SendScintilla(SCI_COLOURISE, 0L, SendScintilla(SCI_GETLINEENDPOSITION, 0L));
   SendScintilla(SCI_GOTOPOS, 0L);
   loading_ = false;
   lastRange_.reset();
