@@ -69,6 +69,13 @@ class OpenEditor {
 
   QsciScintilla& editor() { return *editor_; }
 
+  // Focus makes the caret blink, as it does in a window the user works in.
+  void focus() {
+    widget_->activateWindow();
+    editor_->setFocus();
+    QCoreApplication::processEvents();
+  }
+
   void paint() {
     QCoreApplication::processEvents();
     editor_->viewport()->repaint();
@@ -178,6 +185,7 @@ QList<Scenario> scenarios() {
     list.append({name("idle_500ms_caret_at_end_of_3mb_line"),
                  [kind, longLine] {
                    current = std::make_unique<OpenEditor>(kind, longLine);
+                   current->focus();
                    current->key(Qt::Key_End, {}, Qt::ControlModifier);
                  },
                  [] {}, [] { current->idle(500); }, drop});

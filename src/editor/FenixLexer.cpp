@@ -2,8 +2,6 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include <cstring>
-
 FenixLexer::FenixLexer(const EditorLanguage& language, QObject* parent)
     : QsciLexerCustom(parent), languageName_(language.name.toUtf8()), tokenizer_(language) {}
 
@@ -74,10 +72,7 @@ void FenixLexer::styleText(int start, int end) {
   for (long line = firstLine; line <= lastLine && from < endPos; ++line) {
     const long to = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1);
     const QByteArrayView bytes(text + (from - firstPos), to - from);
-    char* lineStyles = styles + (from - firstPos);
-    state = tokenizer_.tokenizeLine(bytes, state, [lineStyles](qsizetype at, qsizetype length, TokenKind kind) {
-      std::memset(lineStyles + at, static_cast<int>(kind), static_cast<std::size_t>(length));
-    });
+    state = tokenizer_.styleLine(bytes, state, styles + (from - firstPos));
     send(QsciScintillaBase::SCI_SETLINESTATE, line, state);
     from = to;
   }
