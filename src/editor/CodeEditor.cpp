@@ -79,6 +79,9 @@ void CodeEditor::setUpAppearance() {
   // Text above the shown lines that needs colouring first (after an edit
   // near the top, Ctrl+End) is coloured in idle time, a slice at a time.
   SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
+  // Keep the layout of every shown line, not only the caret's: a very long
+  // line is measured whole, and would be again on each key typed beside it.
+  SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
   SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
   SendScintilla(SCI_SETSCROLLWIDTH, 1);
   updateLineNumberWidth();
