@@ -36,6 +36,11 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
     if (!loading_) emit changed();
   });
   connect(this, &QsciScintilla::linesChanged, this, &CodeEditor::updateLineNumberWidth);
+  connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+          [this](int position, int type, const char*, int, int, int, int, int, int, int) {
+            if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))
+              columns_.edited(position);
+          });
   connect(this, qOverload<const char*, int>(&QsciScintillaBase::SCN_AUTOCSELECTION), this,
           [this](const char* selection, int) { onCompletionSelected(selection); });
   connect(this, &QsciScintillaBase::SCN_AUTOCCANCELLED, this, &CodeEditor::onCompletionCancelled);
@@ -217,12 +222,15 @@ QString CodeEditor::currentWord() const {
 
 long CodeEditor::caretPosition() const { return SendScintilla(SCI_GETCURRENTPOS); }
 
-// Counted by the editor itself: copying the line's text would make every
-// caret move on a long line cost as much as the line.
+// Counted by the editor itself, from the nearest column already known on the
+// line: every caret move asks, and on a long line counting from its start
+// would cost as much as the line.
 int CodeEditor::columnOf(long position) const {
   const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
   const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-  return static_cast<int>(SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(start), position));
+  return static_cast<int>(columns_.column(start, position, [this](long from, long to) {
+    return SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(from), to);
+  }));
 }
 
 long CodeEditor::positionOf(int line, int column) const {
