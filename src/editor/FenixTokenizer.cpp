@@ -118,24 +118,37 @@ bool FenixTokenizer::isKeyword(QByteArrayView word) const {
   return keywords_.contains(QString::fromUtf8(word).toLower());
 }
 
+namespace {
+
+auto styleWriter(char* styles) {
+  return [styles](qsizetype at, qsizetype length, TokenKind kind) {
+    std::memset(styles + at, static_cast<int>(kind), static_cast<std::size_t>(length));
+  };
+}
+
+}  // namespace
+
 int FenixTokenizer::tokenizeLine(QByteArrayView line, int startState, const Sink& sink) const {
-  return scanLine(line, startState, [&sink](qsizetype at, qsizetype length, TokenKind kind) { sink(at, length, kind); });
+  return scanLine(line, startState, true,
+                  [&sink](qsizetype at, qsizetype length, TokenKind kind) { sink(at, length, kind); });
 }
 
 int FenixTokenizer::styleLine(QByteArrayView line, int startState, char* styles) const {
-  return scanLine(line, startState, [styles](qsizetype at, qsizetype length, TokenKind kind) {
-    std::memset(styles + at, static_cast<int>(kind), static_cast<std::size_t>(length));
-  });
+  return scanLine(line, startState, true, styleWriter(styles));
+}
+
+int FenixTokenizer::styleRestOfLine(QByteArrayView rest, char* styles) const {
+  return scanLine(rest, kNormal, false, styleWriter(styles));
 }
 
 template <typename Emit>
-int FenixTokenizer::scanLine(QByteArrayView line, int startState, Emit report) const {
+int FenixTokenizer::scanLine(QByteArrayView line, int startState, bool lineStart, Emit report) const {
   Cursor<Emit> cursor{*this, line, report};
   cursor.state = startState;
   if (cursor.state == kInBlockComment) continueBlockComment(cursor);
   if (cursor.state >= kInString && cursor.state - kInString < stringDelimiters_.size())
     continueString(cursor, stringDelimiters_.at(cursor.state - kInString));
-  if (startState == kNormal) readPreprocessorDirective(cursor);
+  if (startState == kNormal && lineStart) readPreprocessorDirective(cursor);
   while (!cursor.atEnd() && cursor.state == kNormal) readToken(cursor);
   if (cursor.state != kNormal && !cursor.atEnd())
     cursor.take(line.size(), cursor.state == kInBlockComment ? TokenKind::BlockComment : TokenKind::String);

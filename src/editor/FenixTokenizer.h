@@ -41,6 +41,9 @@ class FenixTokenizer {
   // Colouring a big file runs through here: nothing is allocated and no call
   // is made per token.
   int styleLine(QByteArrayView line, int startState, char* styles) const;
+  // The same for the rest of a line from just after a blank in code (in no
+  // comment or string) that follows the line's first non-blank character.
+  int styleRestOfLine(QByteArrayView rest, char* styles) const;
 
   bool isKeyword(QByteArrayView word) const;
 
@@ -48,7 +51,7 @@ class FenixTokenizer {
   template <typename Emit>
   struct Cursor;
   template <typename Emit>
-  int scanLine(QByteArrayView line, int startState, Emit report) const;
+  int scanLine(QByteArrayView line, int startState, bool lineStart, Emit report) const;
   template <typename C>
   void continueBlockComment(C& cursor) const;
   template <typename C>
