@@ -57,6 +57,14 @@ const QByteArray& programText(int lines) {
   return text;
 }
 
+// The same program with a Windows-1252 accent on every fourteenth line.
+const QByteArray& accentedProgramText(int lines) {
+  static QByteArray text;
+  text = programText(lines);
+  text.replace("// move", "// avanza m\xE1s");
+  return text;
+}
+
 const QByteArray& longLineText(int bytes) {
   static QByteArray text;
   text.clear();
@@ -81,6 +89,9 @@ const QByteArray& longLineAmidShortLinesText(int bytes) {
 }  // namespace
 
 QString bigProgram(int lines) { return writeOnce(QStringLiteral("big%1.prg").arg(lines), programText, lines); }
+QString bigAccentedProgram(int lines) {
+  return writeOnce(QStringLiteral("accented%1.prg").arg(lines), accentedProgramText, lines);
+}
 QString longLine(int bytes) { return writeOnce(QStringLiteral("long%1.prg").arg(bytes), longLineText, bytes); }
 QString longLineAmidShortLines(int bytes) {
   return writeOnce(QStringLiteral("amid%1.prg").arg(bytes), longLineAmidShortLinesText, bytes);

@@ -10,6 +10,8 @@ namespace benchsources {
 // A Fenix program of `lines` lines with the usual mix: processes,
 // declarations, line and block comments, strings over one line and several.
 QString bigProgram(int lines = 100000);
+// The same in Windows-1252, with accented letters in comments.
+QString bigAccentedProgram(int lines = 100000);
 // One line of about `bytes` bytes of statements, no line break.
 QString longLine(int bytes = 3 * 1024 * 1024);
 // The same line as the third of five, between short ones.

@@ -148,6 +148,9 @@ QList<Scenario> scenarios() {
     };
     list.append({name("open_100k_lines"), [] {}, drop, [kind, big] { current = std::make_unique<OpenEditor>(kind, big); },
                  drop});
+    const QString accented = benchsources::bigAccentedProgram();
+    list.append({name("open_100k_lines_cp1252"), [] {}, drop,
+                 [kind, accented] { current = std::make_unique<OpenEditor>(kind, accented); }, drop});
     const QString longLine = benchsources::longLine();
     const QString manyLines = benchsources::sameSizeManyLines();
     list.append({name("open_3mb_one_line"), [] {}, drop,

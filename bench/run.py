@@ -97,6 +97,8 @@ def main():
     t = google_benchmark(editor, args.runs)
     row("open: corvane vs bare QScintilla", t["open_100k_lines/corvane"], t["open_100k_lines/bare"], "ms", 1.2)
     row("open: bare + C++ lexer (for reference)", t["open_100k_lines/bare_cpp"], t["open_100k_lines/bare"], "ms")
+    row("open Windows-1252 file: corvane vs bare", t["open_100k_lines_cp1252/corvane"],
+        t["open_100k_lines_cp1252/bare"], "ms", 1.2)
     row("key at end vs key at top (corvane)", t["key_at_end/corvane"], t["key_at_top/corvane"], "ms", 1.2)
     row("key at top: corvane vs bare + C++ lexer", t["key_at_top/corvane"], t["key_at_top/bare_cpp"], "ms")
     row("key at end: corvane vs bare + C++ lexer", t["key_at_end/corvane"], t["key_at_end/bare_cpp"], "ms")
@@ -112,12 +114,14 @@ def main():
     if args.instructions:
         print("\nInstructions (callgrind, millions per step)")
         counts = {}
-        for name, times in [("open_100k_lines", 2), ("key_at_top", 20), ("key_at_end", 20),
-                            ("ctrl_end_after_edit", 3), ("ctrl_end_settled", 3)]:
+        for name, times in [("open_100k_lines", 2), ("open_100k_lines_cp1252", 2), ("key_at_top", 20),
+                            ("key_at_end", 20), ("ctrl_end_after_edit", 3), ("ctrl_end_settled", 3)]:
             for kind in ("corvane", "bare_cpp", "bare"):
                 if name != "ctrl_end_settled" or kind != "bare":
                     counts[f"{name}/{kind}"] = instructions(editor, f"{name}/{kind}", times) / 1e6
         row("open: corvane vs bare QScintilla", counts["open_100k_lines/corvane"], counts["open_100k_lines/bare"], "M", 1.2)
+        row("open Windows-1252 file: corvane vs bare", counts["open_100k_lines_cp1252/corvane"],
+            counts["open_100k_lines_cp1252/bare"], "M", 1.2)
         row("key at end vs key at top (corvane)", counts["key_at_end/corvane"], counts["key_at_top/corvane"], "M", 1.2)
         row("key at top: corvane vs bare + C++ lexer", counts["key_at_top/corvane"], counts["key_at_top/bare_cpp"], "M")
         row("key at end: corvane vs bare + C++ lexer", counts["key_at_end/corvane"], counts["key_at_end/bare_cpp"], "M")

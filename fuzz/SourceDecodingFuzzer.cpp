@@ -3,6 +3,7 @@
 // format, the text must survive the editor's UTF-8 buffer unchanged, and an
 // edit the file's encoding cannot hold must be found before saving.
 #include <QByteArray>
+#include <algorithm>
 #include <cstdlib>
 
 #include "editor/SourceText.h"
@@ -31,6 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(QString::fromUtf8(source.text.toUtf8()) == source.text);
 
   check(encodeSource(source.text, source.format) == bytes);
+  // Valid UTF-8 beyond ASCII is always read as UTF-8.
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii && QString::fromUtf8(bytes).toUtf8() == bytes) check(source.format.encoding == TextEncoding::Utf8);
 
   // An edit that Windows-1252 cannot hold is found at its first character,
   // and saved as UTF-8 it reads back unchanged.

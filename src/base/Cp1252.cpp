@@ -1,6 +1,7 @@
 #include "base/Cp1252.h"
 
 #include <array>
+#include <cstring>
 
 namespace cp1252 {
 namespace {
@@ -19,7 +20,25 @@ int encodeChar(char16_t c) {
   return -1;
 }
 
+quint64 word(const char* at) {
+  quint64 value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+// Source files are mostly ASCII: this skips 32 bytes per step while no byte
+// has its top bit set.
+const char* firstHighByte(const char* from, const char* end) {
+  constexpr quint64 kTopBits = 0x8080808080808080ULL;
+  while (end - from >= 32 && !((word(from) | word(from + 8) | word(from + 16) | word(from + 24)) & kTopBits))
+    from += 32;
+  while (from != end && static_cast<unsigned char>(*from) < 0x80) ++from;
+  return from;
+}
+
 }  // namespace
+
+qsizetype asciiPrefix(QByteArrayView bytes) { return firstHighByte(bytes.begin(), bytes.end()) - bytes.begin(); }
 
 bool canEncode(char16_t c) { return encodeChar(c) >= 0; }
 
@@ -28,12 +47,13 @@ char16_t toUnicode(unsigned char byte) {
   return byte;
 }
 
-QString decode(const QByteArray& bytes) {
-  QString text;
-  text.resize(bytes.size());
+QString decode(QByteArrayView bytes) {
+  // Latin-1 differs from Windows-1252 only in 0x80..0x9F.
+  QString text = QString::fromLatin1(bytes);
   QChar* out = text.data();
-  for (qsizetype i = 0; i < bytes.size(); ++i)
-    out[i] = QChar(toUnicode(static_cast<unsigned char>(bytes[i])));
+  const char* end = bytes.end();
+  for (const char* at = firstHighByte(bytes.begin(), end); at != end; at = firstHighByte(at + 1, end))
+    out[at - bytes.begin()] = QChar(toUnicode(static_cast<unsigned char>(*at)));
   return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Windows-1252, the encoding of every text file the program writes itself.
@@ -9,9 +10,12 @@
 // code page are written as '?'.
 namespace cp1252 {
 
-QString decode(const QByteArray& bytes);
+QString decode(QByteArrayView bytes);
 QByteArray encode(const QString& text);
 char16_t toUnicode(unsigned char byte);
+// The length of the leading run of bytes below 0x80 (ASCII, the same text in
+// Windows-1252, Latin-1 and UTF-8): the whole size for plain ASCII.
+qsizetype asciiPrefix(QByteArrayView bytes);
 // Whether a UTF-16 code unit is a character of the code page (surrogates never are).
 bool canEncode(char16_t c);
 

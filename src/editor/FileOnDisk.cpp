@@ -1,13 +1,8 @@
 #include "editor/FileOnDisk.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 
 #include "base/AtomicFile.h"
-
-QByteArray FileOnDisk::digest(const QByteArray& bytes) {
-  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
-}
 
 void FileOnDisk::rememberStamp() {
   const QFileInfo info(path_);
@@ -17,8 +12,8 @@ void FileOnDisk::rememberStamp() {
 
 void FileOnDisk::remember(const QString& path, const QByteArray& bytes) {
   path_ = path;
-  digest_ = digest(bytes);
-  noticed_.clear();
+  contents_ = ContentHash::of(bytes);
+  noticed_.reset();
   rememberStamp();
 }
 
@@ -30,7 +25,7 @@ FileOnDisk::State FileOnDisk::check(Look look, QByteArray* found) {
   QByteArray bytes;
   // A file that cannot be read now cannot be told apart; it is left alone.
   if (!readWholeFile(path_, &bytes)) return State::Unchanged;
-  if (digest(bytes) == digest_) {
+  if (ContentHash::of(bytes) == contents_) {
     rememberStamp();
     return State::Unchanged;
   }

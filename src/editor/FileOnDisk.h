@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <optional>
+
+#include "base/ContentHash.h"
 
 // What a document last read from or wrote to its file, so that a change made
 // by another program (an editor, a checkout, a generator) is noticed before
@@ -24,16 +27,15 @@ class FileOnDisk {
 
   // The user has been told about the file's present bytes; the same outside
   // version is not offered again.
-  void markNoticed(const QByteArray& bytes) { noticed_ = digest(bytes); }
-  bool wasNoticed(const QByteArray& bytes) const { return !noticed_.isEmpty() && noticed_ == digest(bytes); }
+  void markNoticed(const QByteArray& bytes) { noticed_ = ContentHash::of(bytes); }
+  bool wasNoticed(const QByteArray& bytes) const { return noticed_ && *noticed_ == ContentHash::of(bytes); }
 
  private:
-  static QByteArray digest(const QByteArray& bytes);
   void rememberStamp();
 
   QString path_;
   qint64 size_ = -1;
   QDateTime modified_;
-  QByteArray digest_;
-  QByteArray noticed_;
+  ContentHash contents_;
+  std::optional<ContentHash> noticed_;
 };

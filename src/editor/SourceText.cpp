@@ -15,9 +15,19 @@ std::optional<QString> strictUtf8(const QByteArray& bytes) {
   return text;
 }
 
-bool isAscii(const QByteArray& bytes) {
-  for (char c : bytes)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
+// Whether a UTF-8 character can begin at `at`: a lead byte followed by the
+// continuation bytes it calls for. Windows-1252 text nearly always fails here
+// at its first accented letter, which spares decoding it all as UTF-8 first.
+bool mayStartUtf8(const QByteArray& bytes, qsizetype at) {
+  const auto byte = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+  const unsigned char lead = byte(at);
+  const int continuations = lead >= 0xC2 && lead <= 0xDF   ? 1
+                            : lead >= 0xE0 && lead <= 0xEF ? 2
+                            : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                           : 0;
+  if (continuations == 0 || at + continuations >= bytes.size()) return false;
+  for (int i = 1; i <= continuations; ++i)
+    if ((byte(at + i) & 0xC0) != 0x80) return false;
   return true;
 }
 
@@ -46,7 +56,9 @@ SourceText decodeSource(const QByteArray& bytes) {
   const bool bom = bytes.startsWith(kUtf8Bom);
   std::optional<QString> utf8;
   // Plain ASCII is both; Fenix sources are Windows-1252, so it is read as that.
-  if (bom || !isAscii(bytes)) utf8 = strictUtf8(bom ? bytes.mid(kUtf8Bom.size()) : bytes);
+  const qsizetype firstNonAscii = cp1252::asciiPrefix(bytes);
+  if (bom || (firstNonAscii < bytes.size() && mayStartUtf8(bytes, firstNonAscii)))
+    utf8 = strictUtf8(bom ? bytes.mid(kUtf8Bom.size()) : bytes);
   if (utf8) {
     result.text = *utf8;
     result.format.encoding = TextEncoding::Utf8;

@@ -29,5 +29,15 @@ inline QList<SourceSample> sourceSamples() {
       {"nul inside", QByteArray("a\0b\n", 4), E::Windows1252, false, L::Lf},
       {"empty", "", E::Windows1252, false, L::Lf},
       {"ascii with utf8 bom", "\xEF\xBB\xBF" "a\n", E::Utf8, true, L::Lf},
+      // Longer than the 32-byte steps the ASCII scan takes.
+      {"long ascii", QByteArray(100, 'a') + "\r\n", E::Windows1252, false, L::CrLf},
+      {"cp1252 after and between long ascii runs",
+       QByteArray(40, 'a') + "\xE9" + QByteArray(31, 'b') + "\x80\x9F\n" + QByteArray(33, 'c') + "\x8D", E::Windows1252,
+       false, L::Lf},
+      {"utf8 three-byte character first", "\xE2\x82\xAC \xF0\x9F\x98\x80\r\n", E::Utf8, false, L::CrLf},
+      {"utf8 four-byte character ending the file", "a\xF0\x9F\x98\x80", E::Utf8, false, L::Lf},
+      {"utf8 lead byte cut short at the end", "ab\xE2\x82", E::Windows1252, false, L::Lf},
+      {"utf8 first, cp1252 later", "\xC3\xA9t\xE9\n", E::Windows1252, false, L::Lf},
+      {"utf8 after a long ascii run", QByteArray(64, 'x') + "\xC3\xA9\r", E::Utf8, false, L::Cr},
   };
 }

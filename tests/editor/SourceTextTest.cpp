@@ -26,6 +26,8 @@ TEST(SourceText, DecodesToTheRightCharacters) {
   EXPECT_EQ(decodeSource("caf\xE9 \x80").text, QString::fromUtf8("café €"));
   EXPECT_EQ(decodeSource("caf\xC3\xA9").text, QString::fromUtf8("café"));
   EXPECT_EQ(decodeSource("\xEF\xBB\xBFx").text, "x");
+  const QString run(40, u'a');
+  EXPECT_EQ(decodeSource(run.toLatin1() + "\x80" + run.toLatin1() + "\xE9\x9F").text, run + QString::fromUtf8("€") + run + QString::fromUtf8("éŸ"));
 }
 
 TEST(SourceText, Windows1252NeverTurnsIntoUtf8OnItsOwn) {

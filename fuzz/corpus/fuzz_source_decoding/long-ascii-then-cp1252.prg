@@ -1,0 +1,3 @@
+program p;
+  say("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa速bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb");
+end
