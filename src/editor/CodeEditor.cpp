@@ -179,11 +179,16 @@ void CodeEditor::loadText(const QString& text) {
   setReadOnly(readOnly);
   SendScintilla(SCI_EMPTYUNDOBUFFER);
   setModified(false);
-  // Moving the caret lays out its line; coloured first, the line is measured
-  // in short runs of one style that Scintilla's position cache mostly knows.
-  // Uncoloured, a very long line is measured character by character.
+  // Caret and view back to the start without moving the caret, which lays its
+  // line out: the first paint does that once, and the layout kept for the
+  // caret's line would not survive the paint's resizing of the layout cache.
+  // The first line is coloured now for a caret move that comes before the
+  // paint (a reload): uncoloured, a very long line is one run of one style
+  // that Qt measures character by character, not short runs that Scintilla's
+  // position cache mostly knows.
   SendScintilla(SCI_COLOURISE, 0L, SendScintilla(SCI_GETLINEENDPOSITION, 0L));
-  SendScintilla(SCI_GOTOPOS, 0L);
+  SendScintilla(SCI_SETEMPTYSELECTION, 0L);
+  SendScintilla(SCI_SETXOFFSET, 0L);
   loading_ = false;
   lastRange_.reset();
   setHighlightedLine(-1);
