@@ -25,24 +25,69 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
-def first_paint(build, program, runs):
-    probe = os.path.join(build, "bench", "libfirst_paint_probe.so")
-    cpu, wall = [], []
-    for _ in range(runs):
-        home = tempfile.mkdtemp(prefix="corvane-bench-home-")
+def program_folder(build, home):
+    """A program folder of its own for one run: the build's files, and a
+    Config.ini that no longer asks about file types (a fresh home has none
+    registered, and the question would hold the start)."""
+    folder = os.path.join(home, "program")
+    os.mkdir(folder)
+    bin_dir = os.path.join(build, "bin")
+    for entry in os.listdir(bin_dir):
+        os.symlink(os.path.join(bin_dir, entry), os.path.join(folder, entry))
+    with open(os.path.join(folder, "Config.ini"), "w") as f:
+        f.write("[General]\nAskFileRegister=NO\n")
+    return folder
+
+
+def first_paint_once(build, program):
+    home = tempfile.mkdtemp(prefix="corvane-bench-home-")
+    try:
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   CORVANE_HOME=os.path.join(build, "bin"), LD_PRELOAD=probe)
+                   CORVANE_HOME=program_folder(build, home),
+                   LD_PRELOAD=os.path.join(build, "bench", "libfirst_paint_probe.so"))
         env["FIRST_PAINT_T0_NS"] = str(time.time_ns())
         done = subprocess.run([program], env=env, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
                               text=True, timeout=120)
+    finally:
         shutil.rmtree(home, ignore_errors=True)
-        line = [l for l in done.stderr.splitlines() if l.startswith("first-paint")]
-        if not line:
-            sys.exit(f"{program} never painted:\n{done.stderr}")
-        fields = dict(f.split("=") for f in line[0].split()[1:])
-        cpu.append(float(fields["cpu_ms"]))
-        wall.append(float(fields["wall_ms"]))
-    return statistics.median(cpu), statistics.median(wall)
+    line = [l for l in done.stderr.splitlines() if l.startswith("first-paint")]
+    if not line:
+        sys.exit(f"{program} never painted:\n{done.stderr}")
+    fields = dict(f.split("=") for f in line[0].split()[1:])
+    return float(fields["cpu_ms"]), float(fields["wall_ms"])
+
+
+def first_paint_instructions(build, program):
+    """Instructions from start to first paint, counted by callgrind in the
+    program's own process (not in the processes it starts)."""
+    home = tempfile.mkdtemp(prefix="corvane-bench-home-")
+    try:
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   CORVANE_HOME=program_folder(build, home),
+                   LD_PRELOAD=os.path.join(build, "bench", "libfirst_paint_probe.so"))
+        out = os.path.join(home, "cg.out")
+        started = subprocess.Popen(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}.%p", program],
+                                   env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        started.wait(timeout=600)
+        with open(f"{out}.{started.pid}") as f:
+            for line in f:
+                if line.startswith("summary:") or line.startswith("totals:"):
+                    return int(line.split()[1])
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+    return float("nan")
+
+
+def first_paint(build, programs, runs):
+    """Median CPU and wall ms per program; the programs take turns, so that
+    other load on the machine falls on all of them alike."""
+    times = {program: ([], []) for program in programs}
+    for _ in range(runs):
+        for program in programs:
+            cpu, wall = first_paint_once(build, program)
+            times[program][0].append(cpu)
+            times[program][1].append(wall)
+    return {program: (statistics.median(cpu), statistics.median(wall)) for program, (cpu, wall) in times.items()}
 
 
 def google_benchmark(binary, runs, extra=(), field="cpu_time"):
@@ -87,10 +132,14 @@ def main():
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1600x1000x24", sys.executable, *sys.argv])
 
     print("Start to first paint of the main window (median of %d processes)" % args.runs)
-    c_cpu, c_wall = first_paint(build, os.path.join(build, "bin", "corvane"), args.runs)
-    q_cpu, q_wall = first_paint(build, os.path.join(build, "bench", "bench_qt_window"), args.runs)
+    corvane, qt_window = os.path.join(build, "bin", "corvane"), os.path.join(build, "bench", "bench_qt_window")
+    medians = first_paint(build, [corvane, qt_window], args.runs)
+    (c_cpu, c_wall), (q_cpu, q_wall) = medians[corvane], medians[qt_window]
     row("corvane vs Qt main window, CPU", c_cpu, q_cpu, "ms", 1.3)
     row("corvane vs Qt main window, wall", c_wall, q_wall, "ms", 1.3)
+    if args.instructions:
+        row("corvane vs Qt main window, instructions", first_paint_instructions(build, corvane) / 1e6,
+            first_paint_instructions(build, qt_window) / 1e6, "M")
 
     editor = os.path.join(build, "bench", "bench_editor")
     print("\nEditor, 100,000-line file (CPU ms, median of %d repetitions)" % args.runs)

@@ -9,6 +9,7 @@
 #include "app/frmRegisterFiletypes.h"
 #include "app/frmSplash.h"
 #include "base/ProgramFolder.h"
+#include "base/ui/DeferredIcon.h"
 #include "base/cInifile.h"
 #include "plugins/ComponentRegistrar.h"
 
@@ -87,5 +88,7 @@ void ApplicationStartup::loadMainWindow() {
 void ApplicationStartup::closeSplash() { splash_.reset(); }
 
 void ApplicationStartup::showMainWindow() {
-  if (mainWindow_) mainWindow_->show();
+  if (!mainWindow_) return;
+  deferredicon::releaseAfterFirstPaint(*mainWindow_);
+  mainWindow_->show();
 }

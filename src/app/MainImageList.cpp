@@ -1,10 +1,13 @@
 #include "app/MainImageList.h"
 
-#include <QIconEngine>
-#include <QPainter>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QScreen>
+#include <QPixmap>
+#include <algorithm>
 #include <array>
-#include <optional>
-#include <utility>
+
+#include "base/ui/DeferredIcon.h"
 
 // The built-in copies live in a static library, so they must be registered by hand.
 static void registerBuiltInIcons() { Q_INIT_RESOURCE(app); }
@@ -24,44 +27,6 @@ constexpr std::array<const char*, kCount> kThemeNames = {
     "image-x-generic",      "help-browser",        "list-add",           "bookmark-new",
     "",                     "",                    "",                   "system-users"};
 
-// Looks the theme up only when the image is first drawn: the first theme
-// lookup reads the whole icon theme, a fifth of the start-up, and menus and
-// toolbar buttons are mostly not drawn at start.
-class DeferredThemeIconEngine : public QIconEngine {
- public:
-  DeferredThemeIconEngine(QString themeName, QString builtInFile)
-      : themeName_(std::move(themeName)), builtInFile_(std::move(builtInFile)) {}
-
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    resolved().paint(painter, rect, Qt::AlignCenter, mode, state);
-  }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return resolved().pixmap(size, mode, state);
-  }
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-    return resolved().pixmap(size, scale, mode, state);
-  }
-  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return resolved().actualSize(size, mode, state);
-  }
-  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-    return resolved().availableSizes(mode, state);
-  }
-  QString iconName() override { return themeName_; }
-  bool isNull() override { return false; }  // the built-in copy is always there
-  QIconEngine* clone() const override { return new DeferredThemeIconEngine(themeName_, builtInFile_); }
-
- private:
-  const QIcon& resolved() {
-    if (!resolved_) resolved_ = themeName_.isEmpty() ? QIcon(builtInFile_) : QIcon::fromTheme(themeName_, QIcon(builtInFile_));
-    return *resolved_;
-  }
-
-  QString themeName_;
-  QString builtInFile_;
-  std::optional<QIcon> resolved_;
-};
-
 }  // namespace
 
 static void ensureBuiltInIcons() {
@@ -69,16 +34,50 @@ static void ensureBuiltInIcons() {
   Q_UNUSED(registered);
 }
 
+// Reads a built-in PNG without the image plug-ins: given a file, Qt loads
+// every one of them to let it look at the contents first, a good part of
+// an empty start.
+static QImage readBuiltInPng(const QString& file) {
+  QImageReader reader(file, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+// Whether some screen doubles its pixels (or more): only then are the 32 px
+// copies read.
+static bool anyHighDensityScreen() {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  return std::any_of(screens.begin(), screens.end(), [](const QScreen* screen) { return screen->devicePixelRatio() > 1; });
+}
+
+// The SVG drawings ready drawn at the sizes menus and toolbars use (16 px,
+// 32 px on high-density screens), side by side in one strip per size: one
+// read for all of them, and a PNG is read in a fraction of an SVG's time.
+static QIcon builtInIcon(int index) {
+  static const QImage strip16 = readBuiltInPng(QStringLiteral(":/icons/images16.png"));
+  static const QImage strip32 =
+      anyHighDensityScreen() ? readBuiltInPng(QStringLiteral(":/icons/images32.png")) : QImage();
+  QIcon icon;
+  for (const QImage* strip : {&strip16, &strip32}) {
+    const int size = strip->height();
+    if (size > 0) icon.addPixmap(QPixmap::fromImage(strip->copy(index * size, 0, size, size)));
+  }
+  return icon;
+}
+
 QIcon icon(int index) {
   if (index < 0 || index >= kCount) return {};
   ensureBuiltInIcons();
-  return QIcon(new DeferredThemeIconEngine(QString::fromLatin1(kThemeNames[index]),
-                                           QStringLiteral(":/icons/%1.svg").arg(index, 2, 10, QLatin1Char('0'))));
+  const QString themeName = QString::fromLatin1(kThemeNames[index]);
+  const auto builtIn = [index] { return builtInIcon(index); };
+  if (themeName.isEmpty()) return builtInIcon(index);
+  // Until the theme is read, the built-in copy stands in.
+  return deferredicon::make([themeName, builtIn] { return QIcon::fromTheme(themeName, builtIn()); }, builtIn);
 }
 
 QIcon programIcon() {
   ensureBuiltInIcons();
-  return QIcon(QStringLiteral(":/icons/corvane.png"));
+  return QIcon(QPixmap::fromImage(readBuiltInPng(QStringLiteral(":/icons/corvane.png"))));
 }
 
 }  // namespace mainimagelist

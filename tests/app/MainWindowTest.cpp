@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <algorithm>
+#include <cstdlib>
 
 #include "app/AppContext.h"
 #include "app/CommandKeys.h"
@@ -11,6 +15,7 @@
 #include "app/MainMenu.h"
 #include "app/ToolbarDefinition.h"
 #include "app/frmMain.h"
+#include "base/ui/DeferredIcon.h"
 #include "app/MenuDefinition.h"
 #include "app/ToolbarDefinition.h"
 #include "support/ScriptedUserInterface.h"
@@ -140,6 +145,56 @@ TEST(MainImageList, HasTwentyEightImages) {
     EXPECT_FALSE(mainimagelist::icon(i).pixmap(16).isNull()) << i;  // drawn when first needed
   }
   EXPECT_TRUE(mainimagelist::icon(28).isNull());
+}
+
+QImage drawing(int index, int size) {
+  return QIcon(QStringLiteral(":/icons/%1.svg").arg(index, 2, 10, QLatin1Char('0')))
+      .pixmap(QSize(size, size))
+      .toImage()
+      .convertToFormat(QImage::Format_ARGB32);
+}
+
+// The largest difference of one colour channel between two images; images
+// of different sizes (a missing one too) differ entirely.
+int worstDifference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return 255;
+  int worst = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                        std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+    }
+  return worst;
+}
+
+// Until the main window has painted, the theme is not read: every image
+// must still be drawn, from its built-in copy.
+TEST(MainImageList, AllImagesAreDrawnBeforeTheThemeIsRead) {
+  deferredicon::holdThemeLookups();
+  for (int i = 0; i < mainimagelist::kCount; ++i) {
+    const QImage shown = mainimagelist::icon(i).pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_LE(worstDifference(shown, drawing(i, 16)), 32) << i;
+  }
+  deferredicon::releaseThemeLookups();
+}
+
+// The PNG strips hold the SVG drawings drawn at 16 and 32 px: after a
+// drawing changes, the strips must be drawn again.
+TEST(MainImageList, PngCopiesMatchTheirDrawings) {
+  mainimagelist::icon(0);  // registers the built-in images
+  for (int size : {16, 32}) {
+    const QImage strip = QImage(QStringLiteral(":/icons/images%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(strip.size(), QSize(size * mainimagelist::kCount, size));
+    for (int i = 0; i < mainimagelist::kCount; ++i)
+      EXPECT_LE(worstDifference(strip.copy(i * size, 0, size, size), drawing(i, size)), 32) << i << " at " << size;
+  }
+  // Images the theme never replaces show their own drawing, cut at the right place.
+  for (int i : {9, 16, 24, 25, 26}) {
+    const QImage shown = mainimagelist::icon(i).pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(shown.size(), QSize(16, 16)) << i;
+    EXPECT_LE(worstDifference(shown, drawing(i, 16)), 32) << i;
+  }
 }
 
 }  // namespace
