@@ -79,6 +79,13 @@ const QByteArray& manyLinesText(int bytes) {
   return text;
 }
 
+// The long line as the third of five lines.
+const QByteArray& longLineAmidShortLinesText(int bytes) {
+  static QByteArray text;
+  text = "PROCESS main()\nBEGIN\n" + longLineText(bytes) + "\nEND\n// end\n";
+  return text;
+}
+
 }  // namespace
 
 QString bigProgram(int lines) { return writeOnce(QStringLiteral("big%1.prg").arg(lines), programText, lines); }
@@ -86,6 +93,9 @@ QString bigAccentedProgram(int lines) {
   return writeOnce(QStringLiteral("accented%1.prg").arg(lines), accentedProgramText, lines);
 }
 QString longLine(int bytes) { return writeOnce(QStringLiteral("long%1.prg").arg(bytes), longLineText, bytes); }
+QString longLineAmidShortLines(int bytes) {
+  return writeOnce(QStringLiteral("amid%1.prg").arg(bytes), longLineAmidShortLinesText, bytes);
+}
 QString sameSizeManyLines(int bytes) {
   return writeOnce(QStringLiteral("many%1.prg").arg(bytes), manyLinesText, bytes);
 }

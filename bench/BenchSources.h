@@ -14,6 +14,8 @@ QString bigProgram(int lines = 100000);
 QString bigAccentedProgram(int lines = 100000);
 // One line of about `bytes` bytes of statements, no line break.
 QString longLine(int bytes = 3 * 1024 * 1024);
+// The same line as the third of five, between short ones.
+QString longLineAmidShortLines(int bytes = 3 * 1024 * 1024);
 // A file of `count` short lines of about the same size as longLine.
 QString sameSizeManyLines(int bytes = 3 * 1024 * 1024);
 // The language definition shipped in the build's program folder.

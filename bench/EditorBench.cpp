@@ -1,6 +1,6 @@
 // The editor in big files, side by side with a bare QScintilla: opening,
 // typing at the top and at the end, Ctrl+End after an edit near the top, a
-// 3 MB line. Each scenario is a set-up, an untimed step that prepares the
+// 3 MB line (opening, typing beside it and on it, idling at its end). Each scenario is a set-up, an untimed step that prepares the
 // next measurement, and the measured step.
 //
 //   bench_editor                         Google Benchmark CPU times
@@ -68,6 +68,13 @@ class OpenEditor {
   }
 
   QsciScintilla& editor() { return *editor_; }
+
+  // Focus makes the caret blink, as it does in a window the user works in.
+  void focus() {
+    widget_->activateWindow();
+    editor_->setFocus();
+    QCoreApplication::processEvents();
+  }
 
   void paint() {
     QCoreApplication::processEvents();
@@ -178,9 +185,23 @@ QList<Scenario> scenarios() {
                      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
                  },
                  drop});
+    // Typing on a short line while a 3 MB line is shown below it, and at the
+    // end of the 3 MB line itself.
+    const QString amid = benchsources::longLineAmidShortLines();
+    auto openAmidAt = [kind, amid](int line) {
+      return [kind, amid, line] {
+        current = std::make_unique<OpenEditor>(kind, amid);
+        current->caretToLine(line);
+        if (line == 2) current->key(Qt::Key_End);
+        typed = false;
+      };
+    };
+    list.append({name("key_beside_3mb_line"), openAmidAt(1), [] {}, typeOneKey, drop});
+    list.append({name("key_at_end_of_3mb_line"), openAmidAt(2), [] {}, typeOneKey, drop});
     list.append({name("idle_500ms_caret_at_end_of_3mb_line"),
                  [kind, longLine] {
                    current = std::make_unique<OpenEditor>(kind, longLine);
+                   current->focus();
                    current->key(Qt::Key_End, {}, Qt::ControlModifier);
                  },
                  [] {}, [] { current->idle(500); }, drop});

@@ -194,6 +194,15 @@ def main():
     row("panel vs bare QTableView, same texts", tr["tracker_fill_and_sort_10k/corvane"],
         tr["tracker_fill_and_sort_10k/bare"], "ms", 1.5)
 
+    print("\nProgram inspector, 100,000 lines in 200 files (CPU ms, median of %d repetitions)" % args.runs)
+    inspector = os.path.join(build, "bench", "bench_inspector")
+    ins = google_benchmark(inspector, args.runs)
+    row("scan vs read and split the files", ins["BM_ScanIntoEmptyStore"], ins["BM_ReadAndSplitFloor"], "ms", 3)
+    row("tree rebuild vs scan", ins["BM_RebuildTree"], ins["BM_ScanIntoEmptyStore"], "ms")
+    if args.instructions:
+        row("scan vs read and split, instructions", instructions(inspector, "scan", 2) / 1e6,
+            instructions(inspector, "floor", 2) / 1e6, "M", 3)
+
     print("\nProject loading (CPU ms)")
     p = google_benchmark(os.path.join(build, "bench", "bench_project"), args.runs)
     for n in (1000, 2000, 4000, 8000):

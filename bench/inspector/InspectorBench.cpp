@@ -1,7 +1,15 @@
 // The inspector's scan of a 100,000-line, 200-file program into an empty
 // store, beside its floor (reading the same files and splitting them into
 // lines), and the tree rebuild that follows every scan.
+//   bench_inspector [benchmark options]
+//   bench_inspector --instructions scan|floor N   runs the step N times with
+//                                                 callgrind collection on only there
+//   bench_inspector --dump FILE [MAIN]            writes every record scanned from the
+//                                                 synthetic program (folder as "@") or
+//                                                 from MAIN, to compare scanner changes
+//                                                 against
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,6 +23,7 @@
 #include "inspector/ProgramTree.h"
 #include "inspector/ScannerHost.h"
 #include "inspector/SourceScanner.h"
+#include "inspector/SymbolCache.h"
 
 namespace {
 
@@ -33,16 +42,23 @@ const Fixture& fixture() {
   return instance;
 }
 
+qsizetype readAndSplit(const Fixture& f) {
+  qsizetype lines = 0;
+  for (const QString& file : f.program.files) {
+    const auto source = readSourceFile(file);
+    lines += textlines::fileLines(source->text).size();
+  }
+  return lines;
+}
+
+void scanInto(SymbolStore& store, const Fixture& f) {
+  ScannerHost host;
+  SourceScanner(store, f.language, host).ScanFile(f.program.mainSource);
+}
+
 void BM_ReadAndSplitFloor(benchmark::State& state) {
   const Fixture& f = fixture();
-  for (auto _ : state) {
-    qsizetype lines = 0;
-    for (const QString& file : f.program.files) {
-      const auto source = readSourceFile(file);
-      lines += textlines::fileLines(source->text).size();
-    }
-    benchmark::DoNotOptimize(lines);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(readAndSplit(f));
   state.counters["lines"] = f.program.lines;
 }
 BENCHMARK(BM_ReadAndSplitFloor)->Unit(benchmark::kMillisecond);
@@ -52,8 +68,7 @@ void BM_ScanIntoEmptyStore(benchmark::State& state) {
   int symbols = 0;
   for (auto _ : state) {
     auto store = std::make_unique<SymbolStore>();
-    ScannerHost host;
-    SourceScanner(*store, f.language, host).ScanFile(f.program.mainSource);
+    scanInto(*store, f);
     symbols = store->count();
     // Emptying the store is no part of the scan.
     state.PauseTiming();
@@ -81,6 +96,45 @@ void BM_RebuildTree(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildTree)->Unit(benchmark::kMillisecond);
 
+int countInstructions(const QByteArray& step, int times) {
+  const Fixture& f = fixture();
+  if (step != "scan" && step != "floor") {
+    fprintf(stderr, "no step %s (scan, floor)\n", step.constData());
+    return 1;
+  }
+  for (int i = 0; i < times; ++i) {
+    SymbolStore store;
+    CALLGRIND_TOGGLE_COLLECT;
+    if (step == "scan") scanInto(store, f);
+    else benchmark::DoNotOptimize(readAndSplit(f));
+    CALLGRIND_TOGGLE_COLLECT;
+  }
+  return 0;
+}
+
+int dumpStore(const QString& path, const QString& mainSource) {
+  const Fixture& f = fixture();
+  SymbolStore store;
+  ScannerHost host;
+  SourceScanner(store, f.language, host).ScanFile(mainSource.isEmpty() ? f.program.mainSource : mainSource);
+  QFile out(path);
+  if (!out.open(QIODevice::WriteOnly)) return 1;
+  // Every field of every record, one per line (the cache file would leave
+  // out records it cannot hold).
+  QStringList lines;
+  for (const staticNode* record : store.records()) lines << symbolcache::recordLines(*record);
+  out.write(lines.join(u'\n').toUtf8().replace(f.dir.path().toUtf8() + '/', "@"));
+  return 0;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc == 4 && QByteArray(argv[1]) == "--instructions") return countInstructions(argv[2], atoi(argv[3]));
+  if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--dump")
+    return dumpStore(QString::fromLocal8Bit(argv[2]), argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

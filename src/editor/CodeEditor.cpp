@@ -36,6 +36,11 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
     if (!loading_) emit changed();
   });
   connect(this, &QsciScintilla::linesChanged, this, &CodeEditor::updateLineNumberWidth);
+  connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+          [this](int position, int type, const char*, int, int, int, int, int, int, int) {
+            if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))
+              columns_.edited(position);
+          });
   connect(this, qOverload<const char*, int>(&QsciScintillaBase::SCN_AUTOCSELECTION), this,
           [this](const char* selection, int) { onCompletionSelected(selection); });
   connect(this, &QsciScintillaBase::SCN_AUTOCCANCELLED, this, &CodeEditor::onCompletionCancelled);
@@ -79,6 +84,9 @@ void CodeEditor::setUpAppearance() {
   // Text above the shown lines that needs colouring first (after an edit
   // near the top, Ctrl+End) is coloured in idle time, a slice at a time.
   SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
+  // Keep the layout of every shown line, not only the caret's: a very long
+  // line is measured whole, and would be again on each key typed beside it.
+  SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
   SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
   SendScintilla(SCI_SETSCROLLWIDTH, 1);
   updateLineNumberWidth();
@@ -171,7 +179,16 @@ void CodeEditor::loadText(const QString& text) {
   setReadOnly(readOnly);
   SendScintilla(SCI_EMPTYUNDOBUFFER);
   setModified(false);
-  SendScintilla(SCI_GOTOPOS, 0L);
+  // Caret and view back to the start without moving the caret, which lays its
+  // line out: the first paint does that once, and the layout kept for the
+  // caret's line would not survive the paint's resizing of the layout cache.
+  // The first line is coloured now for a caret move that comes before the
+  // paint (a reload): uncoloured, a very long line is one run of one style
+  // that Qt measures character by character, not short runs that Scintilla's
+  // position cache mostly knows.
+  SendScintilla(SCI_COLOURISE, 0L, SendScintilla(SCI_GETLINEENDPOSITION, 0L));
+  SendScintilla(SCI_SETEMPTYSELECTION, 0L);
+  SendScintilla(SCI_SETXOFFSET, 0L);
   loading_ = false;
   lastRange_.reset();
   setHighlightedLine(-1);
@@ -210,12 +227,15 @@ QString CodeEditor::currentWord() const {
 
 long CodeEditor::caretPosition() const { return SendScintilla(SCI_GETCURRENTPOS); }
 
-// Counted by the editor itself: copying the line's text would make every
-// caret move on a long line cost as much as the line.
+// Counted by the editor itself, from the nearest column already known on the
+// line: every caret move asks, and on a long line counting from its start
+// would cost as much as the line.
 int CodeEditor::columnOf(long position) const {
   const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
   const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-  return static_cast<int>(SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(start), position));
+  return static_cast<int>(columns_.column(start, position, [this](long from, long to) {
+    return SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(from), to);
+  }));
 }
 
 long CodeEditor::positionOf(int line, int column) const {

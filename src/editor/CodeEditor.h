@@ -13,6 +13,7 @@
 #include "editor/CodeEditorAccessible.h"
 #include "editor/EditorLanguage.h"
 #include "editor/FenixTokenizer.h"
+#include "editor/LineColumns.h"
 #include "editor/SearchOptions.h"
 #include "editor/SelectionRange.h"
 #include "editor/SourceText.h"
@@ -239,6 +240,7 @@ class CodeEditor : public QsciScintilla {
   FindReplaceDialog* ensureFindDialog();
 
   QuietEditNotices quietEdits_{*this};
+  mutable LineColumns columns_;
   QString languageName_;
   bool loading_ = false;
   std::optional<SelectionRange> lastRange_;

@@ -2,8 +2,6 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include <cstring>
-
 FenixLexer::FenixLexer(const EditorLanguage& language, QObject* parent)
     : QsciLexerCustom(parent), languageName_(language.name.toUtf8()), tokenizer_(language) {}
 
@@ -54,15 +52,20 @@ long FenixLexer::send(unsigned int message, unsigned long wParam, long lParam) c
 
 // Styles whole lines from the one holding `start`, each starting in the state
 // the line before ended in (kept as that line's line state), so an edit only
-// restyles from its own line. The styles of the range are gathered in one
-// buffer and handed over in one call: a call per token would notify and
-// update the widget for every token.
+// restyles from its own line; on that line, from the last plain blank before
+// the edit when there is one close by. The styles of the range are gathered
+// in one buffer and handed over in one call: a call per token would notify
+// and update the widget for every token.
 void FenixLexer::styleText(int start, int end) {
   if (!editor() || end <= start) return;
   const long firstLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, start);
   const long lastLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, end);
-  const long firstPos = send(QsciScintillaBase::SCI_POSITIONFROMLINE, firstLine);
+  const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, firstLine);
   const long endPos = send(QsciScintillaBase::SCI_POSITIONFROMLINE, lastLine + 1);
+  // QScintilla rounds the start down to its line's start; the edit that
+  // left the text unstyled is at the editor's end of styling.
+  const long edited = qBound<long>(lineStart, send(QsciScintillaBase::SCI_GETENDSTYLED), end);
+  const long firstPos = restartPosition(lineStart, edited);
   if (endPos <= firstPos) return;
   const auto* text = reinterpret_cast<const char*>(
       send(QsciScintillaBase::SCI_GETRANGEPOINTER, firstPos, endPos - firstPos));
@@ -75,12 +78,33 @@ void FenixLexer::styleText(int start, int end) {
     const long to = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1);
     const QByteArrayView bytes(text + (from - firstPos), to - from);
     char* lineStyles = styles + (from - firstPos);
-    state = tokenizer_.tokenizeLine(bytes, state, [lineStyles](qsizetype at, qsizetype length, TokenKind kind) {
-      std::memset(lineStyles + at, static_cast<int>(kind), static_cast<std::size_t>(length));
-    });
+    state = from == firstPos && firstPos > lineStart ? tokenizer_.styleRestOfLine(bytes, lineStyles)
+                                                     : tokenizer_.styleLine(bytes, state, lineStyles);
     send(QsciScintillaBase::SCI_SETLINESTATE, line, state);
     from = to;
   }
   send(QsciScintillaBase::SCI_STARTSTYLING, firstPos);
   send(QsciScintillaBase::SCI_SETSTYLINGEX, endPos - firstPos, reinterpret_cast<long>(styles));
+}
+
+// Just after a space or tab coloured as plain code before `start`, with a
+// non-blank before it on the line: the code there is in no comment or string,
+// and no token before it depends on what follows, so colouring can start
+// there and a key typed at the end of a long line colours only its end. The
+// line's start when there is no such blank near `start`.
+long FenixLexer::restartPosition(long lineStart, long start) const {
+  constexpr long kSearched = 256;
+  const long lowest = qMax(lineStart, start - kSearched);
+  const auto isBlank = [this](long position) {
+    const long c = send(QsciScintillaBase::SCI_GETCHARAT, position);
+    return c == ' ' || c == '\t';
+  };
+  for (long blank = start - 1; blank > lowest; --blank) {
+    if (!isBlank(blank) || send(QsciScintillaBase::SCI_GETSTYLEAT, blank) != static_cast<long>(TokenKind::Default))
+      continue;
+    for (long before = blank - 1; before >= lowest; --before)
+      if (!isBlank(before)) return blank + 1;
+    break;
+  }
+  return lineStart;
 }

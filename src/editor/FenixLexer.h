@@ -26,6 +26,7 @@ class FenixLexer : public QsciLexerCustom {
 
  private:
   long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+  long restartPosition(long lineStart, long start) const;
 
   QByteArray languageName_;
   FenixTokenizer tokenizer_;

@@ -1,6 +1,7 @@
 #include "editor/FenixTokenizer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -10,35 +11,47 @@ constexpr int kNormal = 0;
 constexpr int kInBlockComment = 1;
 constexpr int kInString = 2;
 
-bool isAsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-// Bytes above ASCII belong to letters of the source's own alphabet.
-bool isWordStart(unsigned char c) { return isAsciiLetter(c) || c == '_' || c >= 0x80; }
-bool isWordChar(unsigned char c) { return isWordStart(c) || isDigit(c); }
-bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// Bits of FenixTokenizer::byteClass_.
+enum ByteClass : quint8 {
+  kBlank = 1,
+  kDigit = 2,
+  kWordStart = 4,  // letters, '_', and bytes above ASCII (letters of the source's own alphabet)
+  kWordChar = 8,
+  kOperator = 16,
+  kDelimiter = 32,
+  kCommentStart = 64,  // the first byte of a comment marker
+};
+
+constexpr qsizetype kKeywordLengthBits = 64;
+
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
 bool isIdentifierOrKeyword(TokenKind kind) { return kind == TokenKind::Identifier || kind == TokenKind::Keyword; }
 
+template <typename Emit>
 struct FenixTokenizer::Cursor {
+  const FenixTokenizer& tokenizer;
   QByteArrayView text;
-  const Sink& sink;
+  Emit& report;
   qsizetype pos = 0;
   int state = kNormal;
 
   bool atEnd() const { return pos >= text.size(); }
   unsigned char at(qsizetype i) const { return i < text.size() ? static_cast<unsigned char>(text.at(i)) : 0; }
+  bool is(qsizetype i, quint8 byteClass) const {
+    return i < text.size() && (tokenizer.byteClass_[static_cast<unsigned char>(text.at(i))] & byteClass);
+  }
   bool startsWith(const QByteArray& marker) const {
     return !marker.isEmpty() && text.sliced(pos).startsWith(marker);
   }
   void take(qsizetype end, TokenKind kind) {
-    if (end > pos) sink(pos, end - pos, kind);
+    if (end > pos) report(pos, end - pos, kind);
     pos = end;
   }
-  template <typename Pred>
-  qsizetype skipWhile(qsizetype from, Pred pred) const {
-    while (from < text.size() && pred(static_cast<unsigned char>(text.at(from)))) ++from;
+  qsizetype skip(qsizetype from, quint8 byteClass) const {
+    while (is(from, byteClass)) ++from;
     return from;
   }
 };
@@ -51,47 +64,99 @@ FenixTokenizer::FenixTokenizer(const EditorLanguage& language)
       stringDelimiters_(language.stringDelimiters.toUtf8()) {
   for (const QString& word : language.keywords.split(u'\n', Qt::SkipEmptyParts)) {
     const QString key = caseSensitive_ ? word : word.toLower();
+    const QByteArray bytes = key.toUtf8();
     keywords_.insert(key);
-    keywordBytes_.insert(key.toUtf8());
-    longestKeyword_ = qMax(longestKeyword_, key.toUtf8().size());
+    keywordBytes_.insert(bytes);
+    longestKeyword_ = qMax(longestKeyword_, bytes.size());
+    if (!bytes.isEmpty() && bytes.size() < kKeywordLengthBits)
+      keywordLengths_[static_cast<unsigned char>(bytes.at(0))] |= quint64(1) << bytes.size();
   }
   for (const QString& entry : language.operators.split(u'\n', Qt::SkipEmptyParts)) {
     for (const char c : entry.toUtf8())
       if (!operatorChars_.contains(c) && !stringDelimiters_.contains(c)) operatorChars_.append(c);
   }
+  classifyBytes();
+}
+
+void FenixTokenizer::classifyBytes() {
+  for (int c = 0; c < 256; ++c) {
+    quint8 bits = 0;
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
+    const bool digit = c >= '0' && c <= '9';
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') bits |= kBlank;
+    if (digit) bits |= kDigit;
+    if (letter) bits |= kWordStart;
+    if (letter || digit) bits |= kWordChar;
+    byteClass_[c] = bits;
+  }
+  for (const char c : operatorChars_) byteClass_[static_cast<unsigned char>(c)] |= kOperator;
+  for (const char c : stringDelimiters_) byteClass_[static_cast<unsigned char>(c)] |= kDelimiter;
+  for (const QByteArray* marker : {&lineComment_, &blockStart_})
+    if (!marker->isEmpty()) byteClass_[static_cast<unsigned char>(marker->at(0))] |= kCommentStart;
+}
+
+// `word` as looked up (lower case unless case-sensitive): false when no
+// keyword has its first byte and length.
+bool FenixTokenizer::mayBeKeyword(QByteArrayView word) const {
+  if (word.isEmpty() || word.size() >= kKeywordLengthBits) return true;
+  return (keywordLengths_[static_cast<unsigned char>(word.at(0))] >> word.size()) & 1;
 }
 
 bool FenixTokenizer::isKeyword(QByteArrayView word) const {
-  if (caseSensitive_) return keywordBytes_.contains(QByteArray::fromRawData(word.data(), word.size()));
+  if (caseSensitive_)
+    return mayBeKeyword(word) && keywordBytes_.contains(QByteArray::fromRawData(word.data(), word.size()));
   constexpr qsizetype kLongestAsciiLookup = 64;
   const bool ascii = std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   if (ascii) {
     if (word.size() > qMin(longestKeyword_, kLongestAsciiLookup)) return false;
     char lower[kLongestAsciiLookup];
-    for (qsizetype i = 0; i < word.size(); ++i) {
-      const char c = word.at(i);
-      lower[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return keywordBytes_.contains(QByteArray::fromRawData(lower, word.size()));
+    std::transform(word.begin(), word.end(), lower, asciiLower);
+    const QByteArrayView lowered(lower, word.size());
+    return mayBeKeyword(lowered) && keywordBytes_.contains(QByteArray::fromRawData(lower, word.size()));
   }
   // Letters beyond ASCII follow the full Unicode case rules.
   return keywords_.contains(QString::fromUtf8(word).toLower());
 }
 
+namespace {
+
+auto styleWriter(char* styles) {
+  return [styles](qsizetype at, qsizetype length, TokenKind kind) {
+    std::memset(styles + at, static_cast<int>(kind), static_cast<std::size_t>(length));
+  };
+}
+
+}  // namespace
+
 int FenixTokenizer::tokenizeLine(QByteArrayView line, int startState, const Sink& sink) const {
-  Cursor cursor{line, sink};
+  return scanLine(line, startState, true,
+                  [&sink](qsizetype at, qsizetype length, TokenKind kind) { sink(at, length, kind); });
+}
+
+int FenixTokenizer::styleLine(QByteArrayView line, int startState, char* styles) const {
+  return scanLine(line, startState, true, styleWriter(styles));
+}
+
+int FenixTokenizer::styleRestOfLine(QByteArrayView rest, char* styles) const {
+  return scanLine(rest, kNormal, false, styleWriter(styles));
+}
+
+template <typename Emit>
+int FenixTokenizer::scanLine(QByteArrayView line, int startState, bool lineStart, Emit report) const {
+  Cursor<Emit> cursor{*this, line, report};
   cursor.state = startState;
   if (cursor.state == kInBlockComment) continueBlockComment(cursor);
   if (cursor.state >= kInString && cursor.state - kInString < stringDelimiters_.size())
     continueString(cursor, stringDelimiters_.at(cursor.state - kInString));
-  if (startState == kNormal) readPreprocessorDirective(cursor);
+  if (startState == kNormal && lineStart) readPreprocessorDirective(cursor);
   while (!cursor.atEnd() && cursor.state == kNormal) readToken(cursor);
   if (cursor.state != kNormal && !cursor.atEnd())
     cursor.take(line.size(), cursor.state == kInBlockComment ? TokenKind::BlockComment : TokenKind::String);
   return cursor.state;
 }
 
-void FenixTokenizer::continueBlockComment(Cursor& cursor) const {
+template <typename C>
+void FenixTokenizer::continueBlockComment(C& cursor) const {
   const qsizetype close = cursor.text.indexOf(blockEnd_, cursor.pos);
   if (blockEnd_.isEmpty() || close < 0) {
     cursor.take(cursor.text.size(), TokenKind::BlockComment);
@@ -102,7 +167,8 @@ void FenixTokenizer::continueBlockComment(Cursor& cursor) const {
 }
 
 // A doubled delimiter inside the string stands for the delimiter itself.
-void FenixTokenizer::continueString(Cursor& cursor, char delimiter) const {
+template <typename C>
+void FenixTokenizer::continueString(C& cursor, char delimiter) const {
   qsizetype i = cursor.pos;
   while (true) {
     const qsizetype next = cursor.text.indexOf(delimiter, i);
@@ -121,40 +187,41 @@ void FenixTokenizer::continueString(Cursor& cursor, char delimiter) const {
 }
 
 // A line whose first non-blank character is '#' starts with a directive.
-void FenixTokenizer::readPreprocessorDirective(Cursor& cursor) const {
-  const qsizetype first = cursor.skipWhile(cursor.pos, [](unsigned char c) { return c == ' ' || c == '\t'; });
+template <typename C>
+void FenixTokenizer::readPreprocessorDirective(C& cursor) const {
+  qsizetype first = cursor.pos;
+  while (cursor.at(first) == ' ' || cursor.at(first) == '\t') ++first;
   if (cursor.at(first) != '#') return;
   cursor.take(first, TokenKind::Default);
-  cursor.take(cursor.skipWhile(first + 1, isWordChar), TokenKind::Preprocessor);
+  cursor.take(cursor.skip(first + 1, kWordChar), TokenKind::Preprocessor);
 }
 
-void FenixTokenizer::readToken(Cursor& cursor) const {
+template <typename C>
+void FenixTokenizer::readToken(C& cursor) const {
   const unsigned char c = cursor.at(cursor.pos);
-  if (isBlank(c)) {
-    cursor.take(cursor.skipWhile(cursor.pos, isBlank), TokenKind::Default);
-  } else if (cursor.startsWith(lineComment_)) {
+  const quint8 bits = byteClass_[c];
+  if (bits & kBlank) {
+    cursor.take(cursor.skip(cursor.pos, kBlank), TokenKind::Default);
+  } else if ((bits & kCommentStart) && cursor.startsWith(lineComment_)) {
     cursor.take(cursor.text.size(), TokenKind::LineComment);
-  } else if (cursor.startsWith(blockStart_)) {
+  } else if ((bits & kCommentStart) && cursor.startsWith(blockStart_)) {
     cursor.state = kInBlockComment;
-    const qsizetype afterStart = cursor.pos + blockStart_.size();
-    cursor.sink(cursor.pos, blockStart_.size(), TokenKind::BlockComment);
-    cursor.pos = afterStart;
+    cursor.take(cursor.pos + blockStart_.size(), TokenKind::BlockComment);
     continueBlockComment(cursor);
-  } else if (const qsizetype d = stringDelimiters_.indexOf(static_cast<char>(c)); d >= 0) {
-    cursor.state = kInString + static_cast<int>(d);
-    cursor.sink(cursor.pos, 1, TokenKind::String);
-    ++cursor.pos;
+  } else if (bits & kDelimiter) {
+    cursor.state = kInString + static_cast<int>(stringDelimiters_.indexOf(static_cast<char>(c)));
+    cursor.take(cursor.pos + 1, TokenKind::String);
     continueString(cursor, static_cast<char>(c));
-  } else if (isDigit(c)) {
+  } else if (bits & kDigit) {
     // 123, 1.5, and the suffixed forms 0FFh, 1010b, 17o.
-    qsizetype end = cursor.skipWhile(cursor.pos, isDigit);
-    if (cursor.at(end) == '.' && isDigit(cursor.at(end + 1))) end = cursor.skipWhile(end + 1, isDigit);
-    cursor.take(cursor.skipWhile(end, isWordChar), TokenKind::Number);
-  } else if (isWordStart(c)) {
-    const qsizetype end = cursor.skipWhile(cursor.pos, isWordChar);
+    qsizetype end = cursor.skip(cursor.pos, kDigit);
+    if (cursor.at(end) == '.' && cursor.is(end + 1, kDigit)) end = cursor.skip(end + 1, kDigit);
+    cursor.take(cursor.skip(end, kWordChar), TokenKind::Number);
+  } else if (bits & kWordStart) {
+    const qsizetype end = cursor.skip(cursor.pos, kWordChar);
     const bool keyword = isKeyword(cursor.text.sliced(cursor.pos, end - cursor.pos));
     cursor.take(end, keyword ? TokenKind::Keyword : TokenKind::Identifier);
-  } else if (operatorChars_.contains(static_cast<char>(c))) {
+  } else if (bits & kOperator) {
     cursor.take(cursor.pos + 1, TokenKind::Operator);
   } else {
     cursor.take(cursor.pos + 1, TokenKind::Default);

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QSet>
 #include <QString>
+#include <array>
 #include <functional>
 
 #include "editor/EditorLanguage.h"
@@ -35,17 +36,32 @@ class FenixTokenizer {
 
   // Tokenises one line (its line break included, if any) and returns the
   // state the next line starts in. Every byte is reported exactly once.
-  // Nothing is allocated per token: colouring a big file runs through here.
   int tokenizeLine(QByteArrayView line, int startState, const Sink& sink) const;
+  // The same, writing each byte's TokenKind to `styles` (line.size() bytes).
+  // Colouring a big file runs through here: nothing is allocated and no call
+  // is made per token.
+  int styleLine(QByteArrayView line, int startState, char* styles) const;
+  // The same for the rest of a line from just after a blank in code (in no
+  // comment or string) that follows the line's first non-blank character.
+  int styleRestOfLine(QByteArrayView rest, char* styles) const;
 
   bool isKeyword(QByteArrayView word) const;
 
  private:
+  template <typename Emit>
   struct Cursor;
-  void continueBlockComment(Cursor& cursor) const;
-  void continueString(Cursor& cursor, char delimiter) const;
-  void readPreprocessorDirective(Cursor& cursor) const;
-  void readToken(Cursor& cursor) const;
+  template <typename Emit>
+  int scanLine(QByteArrayView line, int startState, bool lineStart, Emit report) const;
+  template <typename C>
+  void continueBlockComment(C& cursor) const;
+  template <typename C>
+  void continueString(C& cursor, char delimiter) const;
+  template <typename C>
+  void readPreprocessorDirective(C& cursor) const;
+  template <typename C>
+  void readToken(C& cursor) const;
+  void classifyBytes();
+  bool mayBeKeyword(QByteArrayView word) const;
 
   bool caseSensitive_;
   // Keywords as UTF-8 (lower case unless case-sensitive): ASCII words, nearly
@@ -58,4 +74,10 @@ class FenixTokenizer {
   QByteArray blockStart_;
   QByteArray blockEnd_;
   QByteArray stringDelimiters_;
+  // What each byte value can be or start (ByteClass bits), looked up once per
+  // byte instead of searching the operator and delimiter lists.
+  std::array<quint8, 256> byteClass_{};
+  // Lengths of the keywords starting with each (lower-case) byte, one bit per
+  // length up to 63: most identifiers are ruled out before any hashing.
+  std::array<quint64, 256> keywordLengths_{};
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <QStringView>
 
 class OpenDocumentTexts;
 
@@ -17,7 +17,10 @@ class cReadFile {
 
   // The next line without its line break; the empty text once the end is
   // reached, after which canRead() is false.
-  QString getLine();
+  QString getLine() { return nextLine().toString(); }
+  // The same line as a view into the reader's text, valid while the reader
+  // lives: a whole program is read without copying a line.
+  QStringView nextLine();
   // How many lines were delivered so far, as decimal digits.
   QString lineNumber() const { return QString::number(lineCounter_); }
   bool canRead() const { return canRead_; }
@@ -29,7 +32,11 @@ class cReadFile {
 
   const OpenDocumentTexts* openDocuments_;
   QString filename_;
-  QStringList lines_;
+  QString text_;
+  qsizetype position_ = 0;
+  // An editor shows one more (empty) line after a final line break; a file
+  // read line by line does not.
+  bool editorLines_ = false;
   bool started_ = false;
   bool canRead_ = false;
   bool failed_ = false;

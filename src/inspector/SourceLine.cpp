@@ -1,10 +1,12 @@
 #include "inspector/SourceLine.h"
 
+#include "base/Utf16Search.h"
+
 namespace sourceline {
 
 namespace {
 
-bool becomesSpace(QChar c) {
+inline bool becomesSpace(QChar c) {
   if (c.unicode() >= 0x20) return false;
   switch (c.unicode()) {
     case u'\t': case u'\r': case u'\n': case 0x00: case 0x08: case 0x0B: case 0x0C: return true;
@@ -12,10 +14,17 @@ bool becomesSpace(QChar c) {
   }
 }
 
+const char16_t* unitsOf(QStringView text) { return reinterpret_cast<const char16_t*>(text.data()); }
+
+qsizetype indexOfUnit(QStringView text, char16_t unit, qsizetype from = 0) {
+  const qsizetype found = utf16search::findUnit(unitsOf(text), from, text.size(), unit);
+  return found < text.size() ? found : -1;
+}
+
 // Where a two-character marker first stands, found through its first
 // character: far quicker than a search for the pair.
 qsizetype findMarker(QStringView text, char16_t first, char16_t second) {
-  for (qsizetype i = text.indexOf(QChar(first)); i >= 0 && i + 1 < text.size(); i = text.indexOf(QChar(first), i + 1))
+  for (qsizetype i = indexOfUnit(text, first); i >= 0 && i + 1 < text.size(); i = indexOfUnit(text, first, i + 1))
     if (text[i + 1] == QChar(second)) return i;
   return -1;
 }
@@ -55,19 +64,12 @@ QString removeBlockComments(QStringView line, bool& inBlockComment, bool& justOp
 
 }  // namespace
 
-QStringView trimSpaces(QStringView text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin] == u' ') ++begin;
-  while (end > begin && text[end - 1] == u' ') --end;
-  return text.sliced(begin, end - begin);
-}
-
-QStringView normalize(const QString& line, QString& storage) {
-  qsizetype first = 0;
-  while (first < line.size() && !becomesSpace(line[first])) ++first;
+QStringView normalize(QStringView line, QString& storage) {
+  const qsizetype first = utf16search::find(
+      unitsOf(line), 0, line.size(), [](std::uint64_t word) { return utf16search::anyUnitBelow(word, 0x20); },
+      [](char16_t c) { return becomesSpace(c); });
   if (first == line.size()) return trimSpaces(line);
-  storage = line;
+  storage = line.toString();
   for (qsizetype i = first; i < storage.size(); ++i)
     if (becomesSpace(storage[i])) storage[i] = u' ';
   return trimSpaces(storage);
@@ -75,7 +77,7 @@ QStringView normalize(const QString& line, QString& storage) {
 
 QStringView stripComments(QStringView line, bool& inBlockComment, QString& storage) {
   // Every marker holds a slash.
-  if (!inBlockComment && !line.contains(u'/')) return line;
+  if (!inBlockComment && indexOfUnit(line, u'/') < 0) return line;
   QStringView text = line;
   if (!inBlockComment) {
     const qsizetype comment = findMarker(text, u'/', u'/');
@@ -93,6 +95,14 @@ QStringView stripComments(QStringView line, bool& inBlockComment, QString& stora
   bool justOpened = false;
   storage = removeBlockComments(text, inBlockComment, justOpened);
   return storage;
+}
+
+QStringView prepare(QStringView line, bool& inBlockComment, QString& normalizedStorage, QString& strippedStorage) {
+  // Every character normalize changes is below a space; every comment marker holds a slash.
+  const utf16search::Presence present = utf16search::presence(unitsOf(line), line.size(), u' ', u'/');
+  const QStringView text = present.below ? normalize(line, normalizedStorage) : trimSpaces(line);
+  if (!inBlockComment && !present.equal) return text;
+  return stripComments(text, inBlockComment, strippedStorage);
 }
 
 }  // namespace sourceline

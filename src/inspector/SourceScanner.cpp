@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -17,23 +18,43 @@ namespace {
 
 const QString kCollecting = QStringLiteral("Collecting info about the project");
 
+// The token as UTF-16 text, for comparing with literals.
+std::u16string_view u16(QStringView token) {
+  return {reinterpret_cast<const char16_t*>(token.data()), static_cast<std::size_t>(token.size())};
+}
+
+// A word of up to six ASCII letters as a number: one byte a letter, and its length.
+constexpr std::uint64_t packedWord(std::u16string_view word) {
+  std::uint64_t packed = std::uint64_t(word.size()) << 56;
+  for (std::size_t i = 0; i < word.size(); ++i) packed |= std::uint64_t(word[i]) << (8 * i);
+  return packed;
+}
+
 // Inside a body only block words count: +1 for a word that opens a nested
 // block, -1 for "end", 0 for anything else. Bodies are most of a program, so
-// this looks at the token without copying it.
+// this runs for nearly every token: it reads a fixed six characters (the
+// token's own, zero past its end) and compares without branching, because
+// the length and letters of the next token cannot be predicted.
 int blockStep(QStringView token) {
-  if (token.size() < 2 || token.size() > 6) return 0;
-  char16_t low[6];
-  for (qsizetype i = 0; i < token.size(); ++i) {
-    const char16_t c = token[i].unicode();
-    if (c >= 128) return 0;
-    low[i] = c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
+  const qsizetype size = token.size();
+  if (size < 2 || size > 6) return 0;
+  const char16_t* units = reinterpret_cast<const char16_t*>(token.data());
+  std::uint64_t packed = std::uint64_t(size) << 56;
+  char16_t all = 0;
+  for (qsizetype i = 0; i < 6; ++i) {
+    const char16_t c = units[i < size ? i : 0] & (i < size ? 0xFFFF : 0);
+    all |= c;
+    // Setting 0x20 makes a capital its small letter and no other character a letter.
+    packed |= std::uint64_t(c | (c ? 0x20 : 0)) << (8 * i);
   }
-  const std::u16string_view word(low, static_cast<std::size_t>(token.size()));
-  if (word == u"end") return -1;
-  static constexpr std::u16string_view opening[] = {u"if", u"for", u"case", u"switch", u"clone", u"while", u"loop", u"from"};
-  for (std::u16string_view each : opening)
-    if (word == each) return 1;
-  return 0;
+  if (all >= 128) return 0;
+  static constexpr std::uint64_t kEnd = packedWord(u"end");
+  static constexpr std::uint64_t kOpening[] = {packedWord(u"if"),    packedWord(u"for"),   packedWord(u"case"),
+                                               packedWord(u"switch"), packedWord(u"clone"), packedWord(u"while"),
+                                               packedWord(u"loop"),  packedWord(u"from")};
+  bool opens = false;
+  for (std::uint64_t word : kOpening) opens |= packed == word;
+  return packed == kEnd ? -1 : int(opens);
 }
 
 bool isBlank(QStringView token) {
@@ -53,18 +74,39 @@ qint16 iconOfAmbient(const QString& ambient) {
 // Keys are their parts joined by bars; nothing splits them again except the
 // struct's "end", which reads the section before the first bar.
 QString joinKey(std::initializer_list<QStringView> parts) {
-  qsizetype length = static_cast<qsizetype>(parts.size());
+  qsizetype length = static_cast<qsizetype>(parts.size()) - 1;
   for (QStringView part : parts) length += part.size();
-  QString key;
-  key.reserve(length);
+  QString key(length, Qt::Uninitialized);
+  QChar* out = key.data();
   bool first = true;
   for (QStringView part : parts) {
-    if (!first) key += u'|';
-    key += part;
+    if (!first) *out++ = u'|';
+    out = std::copy(part.begin(), part.end(), out);
     first = false;
   }
   return key;
 }
+
+// A number's decimal digits, as a view of a buffer of its own: a variable's
+// key starts with two numbers, and a key should cost one allocation.
+class DecimalDigits {
+ public:
+  explicit DecimalDigits(int value) {
+    const bool negative = value < 0;
+    unsigned magnitude = negative ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+      digits_[--start_] = static_cast<char16_t>(u'0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative) digits_[--start_] = u'-';
+  }
+  QStringView view() const { return QStringView(digits_ + start_, kSize - start_); }
+
+ private:
+  static constexpr qsizetype kSize = 12;
+  char16_t digits_[kSize];
+  qsizetype start_ = kSize;
+};
 
 // The token in lower case, in a buffer that is reused from token to token.
 const QString& lowerInto(QStringView token, QString& buffer) {
@@ -89,7 +131,7 @@ class FileScan {
   enum class State { None, Variables, FunctionName, ProcessName, ImportName, MacroDefinition, Struct, Type };
 
   void handle(QStringView token);
-  void lookAheadForTypedFunction(const QString& low);
+  void lookAheadForTypedFunction();
   bool keyword(const QString& low);
   void endBlock();
   void plain(QStringView token, const QString& low);
@@ -109,6 +151,9 @@ class FileScan {
   QString skipUntil_;
   int lineCounter_ = 0;
   QString lowBuffer_;
+  // Whether the current token is a type word; known in the states that
+  // declare (None and Variables), the only ones that ask.
+  bool lowIsTypeWord_ = false;
   QString normalized_;
   QString stripped_;
   QStringView rest_;
@@ -119,10 +164,9 @@ void FileScan::run() {
   cReadFile reader(&scanner_.host_);
   reader.setFilename(file_);
   while (reader.canRead()) {
-    const QString raw = reader.getLine();
+    const QStringView raw = reader.nextLine();
     ++lineCounter_;
-    const QStringView line = sourceline::stripComments(sourceline::normalize(raw, normalized_),
-                                                       scanner_.inBlockComment_, stripped_);
+    const QStringView line = sourceline::prepare(raw, scanner_.inBlockComment_, normalized_, stripped_);
     rest_ = sourceline::trimSpaces(line);
     ParenthesisFinder parentheses(rest_);
     parentheses_ = &parentheses;
@@ -141,14 +185,14 @@ void FileScan::handle(QStringView token) {
     return;
   }
   const QString& low = lowerInto(token, lowBuffer_);
-  lookAheadForTypedFunction(low);
+  lowIsTypeWord_ = (state_ == State::None || state_ == State::Variables) && scanner_.isTypeWord(low);
+  lookAheadForTypedFunction();
   if (!keyword(low)) plain(token, low);
 }
 
 // "int name(" declares a function whose type word comes first.
-void FileScan::lookAheadForTypedFunction(const QString& low) {
-  if (state_ != State::None && state_ != State::Variables) return;
-  if (!scanner_.isTypeWord(low)) return;
+void FileScan::lookAheadForTypedFunction() {
+  if (!lowIsTypeWord_) return;
   QStringView copy = rest_;
   scanner_.tokenizer_.nextToken(copy);
   if (scanner_.tokenizer_.nextToken(copy) == u"(") state_ = State::FunctionName;
@@ -159,17 +203,37 @@ namespace {
 enum class Keyword { Include, Import, Process, Function, TopSection, Private, End, Define, If, Struct, Type, Begin,
                      Quote, Equals, Bracket };
 
-std::optional<Keyword> keywordOf(const QString& low) {
-  static const QHash<QString, Keyword> keywords = {
-      {"include", Keyword::Include}, {"import", Keyword::Import},      {"process", Keyword::Process},
-      {"function", Keyword::Function}, {"const", Keyword::TopSection}, {"global", Keyword::TopSection},
-      {"local", Keyword::TopSection}, {"private", Keyword::Private},    {"end", Keyword::End},
-      {"#define", Keyword::Define},   {"#if", Keyword::If},            {"struct", Keyword::Struct},
-      {"type", Keyword::Type},        {"begin", Keyword::Begin},       {"\"", Keyword::Quote},
-      {"=", Keyword::Equals},         {"[", Keyword::Bracket}};
-  const auto found = keywords.constFind(low);
-  if (found == keywords.constEnd()) return std::nullopt;
-  return *found;
+// Called for every token outside bodies: decided by the first character.
+std::optional<Keyword> keywordOf(QStringView low) {
+  if (low.isEmpty()) return std::nullopt;
+  const std::u16string_view word = u16(low);
+  switch (word.front()) {
+    case u'i':
+      if (word == u"include") return Keyword::Include;
+      if (word == u"import") return Keyword::Import;
+      break;
+    case u'p':
+      if (word == u"process") return Keyword::Process;
+      if (word == u"private") return Keyword::Private;
+      break;
+    case u'f': if (word == u"function") return Keyword::Function; break;
+    case u'c': if (word == u"const") return Keyword::TopSection; break;
+    case u'g': if (word == u"global") return Keyword::TopSection; break;
+    case u'l': if (word == u"local") return Keyword::TopSection; break;
+    case u'e': if (word == u"end") return Keyword::End; break;
+    case u'#':
+      if (word == u"#define") return Keyword::Define;
+      if (word == u"#if") return Keyword::If;
+      break;
+    case u's': if (word == u"struct") return Keyword::Struct; break;
+    case u't': if (word == u"type") return Keyword::Type; break;
+    case u'b': if (word == u"begin") return Keyword::Begin; break;
+    case u'"': if (word.size() == 1) return Keyword::Quote; break;
+    case u'=': if (word.size() == 1) return Keyword::Equals; break;
+    case u'[': if (word.size() == 1) return Keyword::Bracket; break;
+    default: break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -252,7 +316,7 @@ void FileScan::plain(QStringView token, const QString& low) {
   }
   switch (state_) {
     case State::MacroDefinition:
-      scanner_.typeNames_.insert(low);
+      scanner_.addTypeName(low);
       state_ = State::None;
       break;
     case State::Type: {
@@ -260,7 +324,7 @@ void FileScan::plain(QStringView token, const QString& low) {
       const QString key = joinKey({QStringLiteral("type"), name, file_});
       if (!add({.Name = name, .Icon = InspectorIcon::kTypeOrStruct, .Key = key, .varType = QStringLiteral("type")}))
         return;
-      scanner_.typeNames_.insert(low);
+      scanner_.addTypeName(low);
       state_ = State::Variables;
       fatherKey_ = key;
       break;
@@ -309,11 +373,11 @@ void FileScan::declareRoutine(QStringView token, const QString& kind, qint16 ico
 }
 
 void FileScan::declareVariable(QStringView token, const QString& low) {
-  if (scanner_.isTypeWord(low) || scanner_.tokenizer_.isLowerSymbol(low)) return;
+  if (lowIsTypeWord_ || scanner_.tokenizer_.isLowerSymbol(low)) return;
   const QString name = token.toString();
   const qint16 icon = iconOfAmbient(ambient_);
   add({.Name = name, .Icon = icon, .father = fatherKey_,
-       .Key = joinKey({QString::number(lineCounter_), QString::number(icon), name, fatherKey_, file_}),
+       .Key = joinKey({DecimalDigits(lineCounter_).view(), DecimalDigits(icon).view(), name, fatherKey_, file_}),
        .varType = QStringLiteral("var"), .varAmbient = ambient_});
 }
 
@@ -335,6 +399,7 @@ void FileScan::include() {
 SourceScanner::SourceScanner(SymbolStore& store, const LanguageDefinition& language, ScannerHost& host)
     : store_(store), host_(host), tokenizer_(language.symbols) {
   for (const QString& type : language.dataTypes) dataTypes_.insert(type.trimmed().toLower());
+  typeWords_ = dataTypes_;
 }
 
 QString SourceScanner::storedPath(const QString& path) {
@@ -358,6 +423,7 @@ QString SourceScanner::ScanFile(const QString& requested) {
   inBlockComment_ = false;
   baseFolder_ = paths::folderOf(file);
   typeNames_.clear();
+  typeWords_ = dataTypes_;
   readThisScan_.clear();
   scanFile(file, false);
   readThisScan_.clear();
@@ -389,7 +455,7 @@ void SourceScanner::addTypeNamesOf(const QString& file, QSet<QString>& visited) 
   visited.insert(file);
   for (const staticNode* record : store_.recordsOf(file)) {
     if (record->varType == u"INCLUDE") addTypeNamesOf(record->Name, visited);
-    else if (record->varType == u"type" || record->varType == u"struct") typeNames_.insert(record->Name.toLower());
+    else if (record->varType == u"type" || record->varType == u"struct") addTypeName(record->Name.toLower());
   }
 }
 

@@ -47,7 +47,11 @@ class SourceScanner {
   void reuseFromStore(const QString& file);
   void addTypeNamesOf(const QString& file, QSet<QString>& visited);
   QString resolveInclude(const QString& written) const;
-  bool isTypeWord(const QString& low) const { return typeNames_.contains(low) || dataTypes_.contains(low); }
+  bool isTypeWord(const QString& low) const { return typeWords_.contains(low); }
+  void addTypeName(const QString& low) {
+    typeNames_.insert(low);
+    typeWords_.insert(low);
+  }
 
   SymbolStore& store_;
   ScannerHost& host_;
@@ -57,5 +61,7 @@ class SourceScanner {
   bool inBlockComment_ = false;
   QString baseFolder_;
   QSet<QString> typeNames_;
+  // The data types and typeNames_ together: one look-up per token.
+  QSet<QString> typeWords_;
   QSet<QString> readThisScan_;
 };

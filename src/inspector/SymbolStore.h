@@ -9,6 +9,26 @@
 
 #include "inspector/staticNode.h"
 
+// A key as the store compares it: without regard to letter case. It shares
+// the record's text, so indexing a record copies nothing, and it keeps its
+// hash, which the index asks for again each time it grows.
+class CaselessKey {
+ public:
+  explicit CaselessKey(const QString& text) : text_(text) {}
+  size_t hash(size_t seed) const;
+  bool operator==(const CaselessKey& other) const;
+
+ private:
+  bool isAscii() const;
+
+  QString text_;
+  mutable size_t hash_ = 0;
+  mutable size_t seed_ = 0;
+  mutable bool hashed_ = false;
+  mutable bool ascii_ = false;  // known once hashed_
+};
+inline size_t qHash(const CaselessKey& key, size_t seed = 0) { return key.hash(seed); }
+
 // The program-wide collection of symbols, keyed by staticNode::Key (compared
 // without regard to letter case) and kept in the order records were added.
 // It outlives scans and projects: the scanner replaces the records of each
@@ -42,6 +62,9 @@ class SymbolStore {
 
  private:
   std::vector<std::unique_ptr<staticNode>> records_;
-  QHash<QString, const staticNode*> keyIndex_;  // lower-cased key
+  QHash<CaselessKey, const staticNode*> keyIndex_;
   QHash<QString, QList<const staticNode*>> byFile_;
+  // The list of the file records were last added for: a scan adds a file's
+  // records one after the other, and the path need not be hashed each time.
+  QList<const staticNode*>* lastFileRecords_ = nullptr;
 };

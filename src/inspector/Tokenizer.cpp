@@ -20,6 +20,7 @@ Tokenizer::Tokenizer(const QStringList& symbols) {
     else if (asciiStart_[first.unicode()] == kNone) asciiStart_[first.unicode()] = kLonger;
   }
   symbolsLower_.remove(QStringLiteral(" "));
+  for (char16_t c = 0; c < 128; ++c) asciiSymbol_[c] = symbolsLower_.contains(QString(QChar(c)));
 }
 
 bool Tokenizer::separatorStartsAt(QStringView text, qsizetype index) const {
@@ -40,9 +41,10 @@ namespace {
 
 using sourceline::trimSpaces;
 
-QStringView withoutTab(QStringView token) {
-  if (token.startsWith(u'\t')) return token.sliced(1);
-  if (token.endsWith(u'\t')) return token.chopped(1);
+inline QStringView withoutTab(QStringView token) {
+  if (token.isEmpty()) return token;
+  if (token.front() == u'\t') return token.sliced(1);
+  if (token.back() == u'\t') return token.chopped(1);
   return token;
 }
 
@@ -51,9 +53,12 @@ QStringView withoutTab(QStringView token) {
 QStringView Tokenizer::nextToken(QStringView& text) const {
   qsizetype end = 0;
   for (; end < text.size(); ++end) {
-    // Most characters begin no separator: decided here without a call.
+    // Most characters are decided here without a call.
     const char16_t u = text[end].unicode();
-    if (u < 128 && asciiStart_[u] == kNone) continue;
+    if (u < 128) {
+      if (asciiStart_[u] == kNone) continue;
+      if (asciiStart_[u] == kSeparator) break;
+    }
     if (separatorStartsAt(text, end)) break;
   }
   QStringView token;

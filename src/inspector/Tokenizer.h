@@ -25,7 +25,10 @@ class Tokenizer {
 
   // True when the token, in lower case, is one of the definition's symbols.
   bool isSymbol(QStringView token) const { return isLowerSymbol(token.toString().toLower()); }
-  bool isLowerSymbol(const QString& low) const { return symbolsLower_.contains(low); }
+  bool isLowerSymbol(const QString& low) const {
+    if (low.size() == 1 && low.front().unicode() < 128) return asciiSymbol_[low.front().unicode()];
+    return symbolsLower_.contains(low);
+  }
 
  private:
   bool separatorStartsAt(QStringView text, qsizetype index) const;
@@ -34,6 +37,8 @@ class Tokenizer {
   // kLonger when only longer separators start with it.
   enum Start : quint8 { kNone, kSeparator, kLonger };
   std::array<Start, 128> asciiStart_{};
+  // Single ASCII characters that are symbols in lower case, without a look-up.
+  std::array<bool, 128> asciiSymbol_{};
   QHash<QChar, QList<QString>> longerStartingWith_;
   bool nonAsciiStarts_ = false;
   QSet<QString> symbolsLower_;

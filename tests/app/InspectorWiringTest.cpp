@@ -1,5 +1,6 @@
 #include "IdeFixture.h"
 #include <QMdiArea>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
 
@@ -42,16 +43,30 @@ class InspectorWiringTest : public IdeFixture {
       if (!icon.isNull() && icon.cacheKey() == inspectoricons::icon(image).cacheKey()) return image;
     return -1;
   }
-  void doubleClick(const QString& text) {
+  QModelIndex panelNode(const QString& text) const {
     QTreeView* view = window->inspectorPanel().tv_program();
     const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, text, 1,
                                                        Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(found.size(), 1) << text.toStdString();
-    view->scrollTo(found.first());
-    const QPoint at = view->visualRect(found.first()).center();
+    EXPECT_EQ(found.size(), 1) << text.toStdString();
+    return found.value(0);
+  }
+  void doubleClick(const QString& text) {
+    QTreeView* view = window->inspectorPanel().tv_program();
+    const QModelIndex node = panelNode(text);
+    ASSERT_TRUE(node.isValid());
+    view->scrollTo(node);
+    const QPoint at = view->visualRect(node).center();
     // A double click is a press, a release and a double-click press.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+  }
+  void pressOn(const QString& text, Qt::Key key) {
+    QTreeView* view = window->inspectorPanel().tv_program();
+    const QModelIndex node = panelNode(text);
+    ASSERT_TRUE(node.isValid());
+    view->setCurrentIndex(node);
+    QTest::keyClick(view, key);
     QCoreApplication::processEvents();
   }
   static int caretLine(frmDoc* doc) { return doc->Cs()->selectionRange().startLine; }
@@ -99,6 +114,15 @@ TEST_F(InspectorWiringTest, ThePanelShowsTheProgramWithItsImagesAndLeadsToDeclar
   doubleClick("hero");
   EXPECT_EQ(caretLine(main), 8);
   doubleClick("score");
+  EXPECT_EQ(caretLine(main), 4);
+  // Enter (either key) on the selected node leads there as well; a double click asks once.
+  QSignalSpy requests(&window->inspectorPanel(), &Frm_tree::declarationRequested);
+  pressOn("lives", Qt::Key_Return);
+  EXPECT_EQ(caretLine(main), 10);
+  pressOn("hero", Qt::Key_Enter);
+  EXPECT_EQ(caretLine(main), 8);
+  doubleClick("score");
+  EXPECT_EQ(requests.size(), 3);
   EXPECT_EQ(caretLine(main), 4);
   main->setIsDirty(false);
   workspace().closeDocument(main);

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "base/AtomicFile.h"
 #include "base/Cp1252.h"
@@ -315,6 +316,46 @@ TEST_F(CodeEditorTest, KeyEventsComeBeforeTheCharacterEntersTheText) {
   EXPECT_EQ(changes.count(), 2);
   editor.loadText("fresh");
   EXPECT_EQ(changes.count(), 2);  // loading is no edit
+}
+
+// Columns on a long line are counted from points remembered along it; typed
+// keys, deletions and undo before those points must not leave them stale.
+TEST_F(CodeEditorTest, ColumnsOnALongLineFollowEdits) {
+  QString line;
+  while (line.size() < 40000) line += QString::fromUtf8("x = \u00f1; say(\"\U0001F600\"); ");
+  editor.loadText("BEGIN\n" + line + "\nEND\n");
+  const auto caretColumn = [&] { return editor.selectionRange().endColumn; };
+  const auto freshColumn = [&] {
+    const long caret = editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const long lineNo = editor.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, caret);
+    const long start = editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, lineNo);
+    return static_cast<int>(QString::fromUtf8(editor.text(lineNo).toUtf8().left(caret - start)).size());
+  };
+  const auto type = [&](const char* utf8) {  // one key per character
+    const QString text = QString::fromUtf8(utf8);
+    for (qsizetype i = 0; i < text.size(); i += text.at(i).isHighSurrogate() ? 2 : 1) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text.mid(i, text.at(i).isHighSurrogate() ? 2 : 1));
+      QApplication::sendEvent(&editor, &press);
+    }
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  } steps[] = {
+      {"end of the long line", [&] { caretAt(1, 39990); }},
+      {"typed there", [&] { type("\u00e9t\u00e9"); }},
+      {"back to the middle", [&] { QTest::keyClick(&editor, Qt::Key_Left); caretAt(1, 20000); }},
+      {"a wide character typed in the middle", [&] { type("\U0001F600"); }},
+      {"to the end again", [&] { QTest::keyClick(&editor, Qt::Key_End); }},
+      {"undone", [&] { editor.Undo(); QTest::keyClick(&editor, Qt::Key_End); }},
+      {"a deletion in the middle", [&] { caretAt(1, 10000); QTest::keyClick(&editor, Qt::Key_Delete); QTest::keyClick(&editor, Qt::Key_End); }},
+      {"a line break in the middle", [&] { caretAt(1, 30000); QTest::keyClick(&editor, Qt::Key_Return); QTest::keyClick(&editor, Qt::Key_End); }},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    editor.repaint();
+    EXPECT_EQ(caretColumn(), freshColumn()) << step.what;
+  }
 }
 
 TEST_F(CodeEditorTest, SelectionChangesAreReported) {

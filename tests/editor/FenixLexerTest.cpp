@@ -118,6 +118,10 @@ TEST_F(FenixLexerTest, EditsFarDownOpeningAndClosingCommentsAndStrings) {
       {"a comment end broken keeps the comment going", 2403, 13, "x", 2404, 4, TokenKind::BlockComment},
       {"a line break splitting a line comment", 2404, 20, "\nx", 2405, 0, TokenKind::Identifier},
       {"a line break inside a string", 2405, 9, "\n", 2406, 0, TokenKind::String},
+      {"a keyword typed after a blank mid-line", 2992, 8, "end ", 2992, 8, TokenKind::Keyword},
+      {"a string opened mid-line", 2400, 8, "\"", 2401, 0, TokenKind::String},
+      {"a comment opened mid-line", 2404, 11, "/*", 2405, 2, TokenKind::BlockComment},
+      {"a directive typed after the indentation", 2408, 4, "#x ", 2408, 4, TokenKind::Preprocessor},
   };
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.what);
@@ -139,4 +143,30 @@ TEST_F(FenixLexerTest, ClosingAnOpenedCommentRestoresTheColours) {
   insertAt(10, 2, "*/");
   EXPECT_EQ(stylesAfterViewing(2999).remove(editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 10), 4),
             original);
+}
+
+// Colouring restarts after a blank before the edit; what the edit makes of
+// the text before that point, up to the blank, must still change colour.
+TEST_F(FenixLexerTest, EditsMidLineRecolourTheTokensTheyJoin) {
+  insertAt(4, 4, "y = a / b; z = en ");
+  stylesAfterViewing(4);
+  struct Edit {
+    const char* what;
+    int column;
+    const char* text;
+    int probeColumn;
+    TokenKind probeKind;
+  } edits[] = {
+      {"an operator made into a line comment", 11, "/", 10, TokenKind::LineComment},
+      {"a word made into a keyword", 21, "d", 19, TokenKind::Keyword},
+      {"a word typed at the end of a long line", 21, " abc", 22, TokenKind::Identifier},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.what);
+    insertAt(4, edit.column, QString::fromUtf8(edit.text));
+    const QByteArray styles = stylesAfterViewing(4);
+    EXPECT_EQ(styles, freshStyles());
+    EXPECT_EQ(kindAt(styles, 4, edit.probeColumn), edit.probeKind) << editor.lineText(4).toStdString();
+    editor.Undo();
+  }
 }

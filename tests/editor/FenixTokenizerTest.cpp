@@ -117,3 +117,29 @@ TEST(FenixTokenizer, PreprocessorLines) {
   EXPECT_EQ(tokenize({"/*\n", "#define */"}),
             (Tokens{{"/*", TokenKind::BlockComment}, {"#define */", TokenKind::BlockComment}}));
 }
+
+// Words are ruled out by their first byte and length before the keyword set
+// is searched; words at the edges of that shortcut must still be found.
+TEST(FenixTokenizer, KeywordLookupAtTheEdgesOfItsShortcut) {
+  const QByteArray long63(63, 'k');
+  const QByteArray long64 = "z" + QByteArray(63, 'q');
+  const QByteArray long65(65, 'w');
+  EditorLanguage language;
+  language.keywords = QStringLiteral("if\n_x9\nÉtat\n") + QString::fromLatin1(long63 + '\n' + long64 + '\n' + long65);
+  struct Case {
+    QByteArray word;
+    bool whenCaseFolded, whenCaseSensitive;
+  } cases[] = {
+      {"if", true, true},         {"IF", true, false},      {"i", false, false},     {"iff", false, false},
+      {"_x9", true, true},        {"_X9", true, false},     {"x9", false, false},    {"État", true, true},
+      {"état", true, false},      {"ÉTAT", true, false},    {long63, true, true},    {long63.toUpper(), true, false},
+      {long63 + 'k', false, false}, {long64, true, true}, {long64.toUpper(), true, false}, {long65, false, true},
+  };
+  for (const bool caseSensitive : {false, true}) {
+    language.caseSensitive = caseSensitive;
+    const FenixTokenizer tokenizer(language);
+    for (const Case& c : cases)
+      EXPECT_EQ(tokenizer.isKeyword(c.word), caseSensitive ? c.whenCaseSensitive : c.whenCaseFolded)
+          << c.word.constData() << (caseSensitive ? " (case-sensitive)" : "");
+  }
+}

@@ -91,3 +91,34 @@ TEST(cReadFile, MissingFileEndsAtTheFirstRead) {
   EXPECT_TRUE(reader.failed());
   EXPECT_EQ(reader.lineNumber(), "0");
 }
+
+// LF, CR LF and lone CR end lines alike, in a document and in a file; only a
+// document shows one more line after a final break.
+TEST(cReadFile, SplitsAtEveryKindOfLineEnd) {
+  struct Case {
+    QByteArray text;
+    QStringList fileLines;
+    QStringList documentLines;
+  };
+  const Case cases[] = {
+      {"", {}, {""}},
+      {"a", {"a"}, {"a"}},
+      {"a\n", {"a"}, {"a", ""}},
+      {"a\r", {"a"}, {"a", ""}},
+      {"a\r\nb\rc\n\nd", {"a", "b", "c", "", "d"}, {"a", "b", "c", "", "d"}},
+      {"\r\r\n\n\r", {"", "", "", ""}, {"", "", "", "", ""}},
+  };
+  QTemporaryDir dir;
+  const QString path = dir.filePath("lines.prg");
+  for (const Case& each : cases) {
+    writeFile(path, each.text);
+    cReadFile fromFile;
+    fromFile.setFilename(path);
+    EXPECT_EQ(readAll(fromFile), each.fileLines) << each.text.toStdString();
+    FakeOpenDocuments documents;
+    documents.texts[path] = QString::fromLatin1(each.text);
+    cReadFile fromDocument(&documents);
+    fromDocument.setFilename(path);
+    EXPECT_EQ(readAll(fromDocument), each.documentLines) << each.text.toStdString();
+  }
+}

@@ -1,5 +1,6 @@
 #include "inspector/ui/Frm_tree.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTreeView>
@@ -37,9 +38,25 @@ Frm_tree::Frm_tree(QWidget* parent) : QWidget(parent), view_(new QTreeView(this)
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setFocusPolicy(Qt::ClickFocus);
   view_->setIconSize(QSize(16, 16));
-  connect(view_, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
-    emit declarationRequested(index.data(InspectorTreeModel::KeyRole).toString());
-  });
+  // Not `activated`: depending on the desktop it comes with a single click,
+  // or with a double click besides doubleClicked.
+  connect(view_, &QTreeView::doubleClicked, this, &Frm_tree::requestDeclaration);
+  view_->installEventFilter(this);
+}
+
+void Frm_tree::requestDeclaration(const QModelIndex& index) {
+  if (index.isValid()) emit declarationRequested(index.data(InspectorTreeModel::KeyRole).toString());
+}
+
+bool Frm_tree::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && view_->currentIndex().isValid()) {
+      requestDeclaration(view_->currentIndex());
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Frm_tree::showTree(const InspectorTree& tree) {
