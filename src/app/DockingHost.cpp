@@ -46,7 +46,8 @@ DockingHost::DockingHost(QMainWindow& window) : QObject(&window), window_(window
   window_.setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
 }
 
-void DockingHost::setUp(const QString& configFile, const QHash<QString, QWidget*>& content) {
+void DockingHost::setUp(const QString& configFile, const QHash<QString, QWidget*>& content,
+                        const QHash<QString, PanelMaker>& builtWhenShown) {
   QHash<int, QDockWidget*> firstInArea;
   QSet<int> collapsed;
   for (const PanelDefinition& def : panelDefinitions()) {
@@ -56,6 +57,12 @@ void DockingHost::setUp(const QString& configFile, const QHash<QString, QWidget*
     dock->setObjectName(def.key);
     QWidget* widget = content.value(def.key);
     dock->setWidget(widget ? widget : emptyPanel());
+    if (!widget && builtWhenShown.contains(def.key)) {
+      unbuilt_.insert(dock, builtWhenShown.value(def.key));
+      connect(dock, &QDockWidget::visibilityChanged, this, [this, dock](bool visible) {
+        if (visible) buildContent(dock);
+      });
+    }
     window_.addDockWidget(areaOf(settings.align), dock);
     // Panels sharing a side become tabs of one group, as in the Windows program.
     if (QDockWidget* first = firstInArea.value(settings.align))
@@ -169,9 +176,22 @@ QDockWidget* DockingHost::panel(const QString& key) const {
   return nullptr;
 }
 
-QWidget* DockingHost::panelContent(const QString& key) const {
+QWidget* DockingHost::panelContent(const QString& key) {
   QDockWidget* dock = panel(key);
-  return dock ? dock->widget() : nullptr;
+  if (!dock) return nullptr;
+  buildContent(dock);
+  return dock->widget();
+}
+
+void DockingHost::buildContent(QDockWidget* dock) {
+  const PanelMaker make = unbuilt_.take(dock);
+  if (!make) return;
+  QWidget* widget = make();
+  if (!widget) return;
+  delete dock->widget();
+  dock->setWidget(widget);
+  // Built while its dock is showing: show it now, not a frame later.
+  if (dock->isVisible()) widget->show();
 }
 
 void DockingHost::showPanel(const QString& key) {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <functional>
 
 #include "app/PanelLayout.h"
 
@@ -28,11 +29,16 @@ class DockingHost : public QObject {
   // Adds every panel in order with its settings read from `ini` (Path set).
   // `content` gives each panel's widget by key; a missing one gets an empty
   // panel. The sizes are applied once the window is shown.
-  void setUp(const QString& configFile, const QHash<QString, QWidget*>& content);
+  // `builtWhenShown` gives, by key, the makers of panels whose widget is
+  // built only when the panel first shows or its content is asked for.
+  using PanelMaker = std::function<QWidget*()>;
+  void setUp(const QString& configFile, const QHash<QString, QWidget*>& content,
+             const QHash<QString, PanelMaker>& builtWhenShown = {});
   void writeLayout(const QString& configFile) const;
 
   QDockWidget* panel(const QString& key) const;
-  QWidget* panelContent(const QString& key) const;
+  // The panel's widget, built now if it was waiting to be shown.
+  QWidget* panelContent(const QString& key);
   // Shows a panel given its key and brings it to the front of its tab group.
   void showPanel(const QString& key);
   // The settings the layout would be written with now.
@@ -43,6 +49,7 @@ class DockingHost : public QObject {
 
  private:
   void applySizes();
+  void buildContent(QDockWidget* dock);
   QList<QDockWidget*> group(int align) const;
   QDockWidget* frontPanel(int align) const;
   QRect groupRect(QDockWidget* front) const;
@@ -51,5 +58,6 @@ class DockingHost : public QObject {
   QMainWindow& window_;
   QList<QDockWidget*> docks_;                 // in creation order
   QHash<QString, PanelSettings> stored_;      // lower-case key -> read settings
+  QHash<QDockWidget*, PanelMaker> unbuilt_;   // panels still showing a placeholder
   bool sizesApplied_ = false;
 };

@@ -11,10 +11,12 @@
 
 namespace {
 
-OutputPanel* makePanel(const char* name) {
-  auto* panel = new OutputPanel;
-  panel->setObjectName(QString::fromLatin1(name));
-  return panel;
+std::function<OutputPanel*()> panelMaker(const char* name) {
+  return [name] {
+    auto* panel = new OutputPanel;
+    panel->setObjectName(QString::fromLatin1(name));
+    return panel;
+  };
 }
 
 }  // namespace
@@ -24,18 +26,33 @@ IdeToolchainHost::IdeToolchainHost(AppContext& app, QMainWindow& window, Workspa
       app_(app),
       window_(window),
       workspace_(workspace),
-      compilePanel_(makePanel("Frm_output")),
-      debugPanel_(makePanel("Frm_debug")),
-      errorsPanel_(makePanel("Frm_errors")),
+      compilePanel_(panelMaker("Frm_output")),
+      debugPanel_(panelMaker("Frm_debug")),
+      errorsPanel_(panelMaker("Frm_errors")),
       busy_(new CompilerBusyIndicator(&window)),
       driver_(*this) {
   window_.statusBar()->addPermanentWidget(busy_);
   busy_->setBusy(false);
   connect(busy_, &CompilerBusyIndicator::stopRequested, &driver_, &CompileDriver::stop);
   // The panel that has news comes to the front.
-  followOutputFile(*this, OutputFollower::Stream::StandardOutput, debugPanel_);
-  followOutputFile(*this, OutputFollower::Stream::StandardError, errorsPanel_);
+  followOutput(OutputFollower::Stream::StandardOutput, debugPanel_);
+  followOutput(OutputFollower::Stream::StandardError, errorsPanel_);
 }
+
+// The panel is made when the file first has text to show.
+void IdeToolchainHost::followOutput(OutputFollower::Stream stream, PanelOnDemand<OutputPanel>& panel) {
+  auto* follower = new OutputFollower(*this, stream, this);
+  connect(follower, &OutputFollower::textRead, this, [&panel](const QString& text) {
+    if (!text.isEmpty() || panel.made()) panel.get()->showText(text);
+  });
+  follower->start();
+}
+
+IdeToolchainHost::~IdeToolchainHost() = default;
+
+OutputPanel* IdeToolchainHost::compilePanel() { return compilePanel_.get(); }
+OutputPanel* IdeToolchainHost::debugPanel() { return debugPanel_.get(); }
+OutputPanel* IdeToolchainHost::errorsPanel() { return errorsPanel_.get(); }
 
 UserInterface& IdeToolchainHost::ui() { return app_.ui; }
 
@@ -74,7 +91,7 @@ void IdeToolchainHost::focusDocument(SourceDocument* document) {
     if (doc == document) workspace_.activate(doc);
 }
 
-void IdeToolchainHost::setCompileOutput(const QString& text) { compilePanel_->showText(text); }
+void IdeToolchainHost::setCompileOutput(const QString& text) { compilePanel()->showText(text); }
 
 void IdeToolchainHost::setCompilerBusy(bool busy) {
   busy_->setBusy(busy);

@@ -2,7 +2,9 @@
 
 #include <QObject>
 
+#include "app/PanelOnDemand.h"
 #include "toolchain/CompileDriver.h"
+#include "toolchain/OutputFollower.h"
 #include "toolchain/ToolchainHost.h"
 
 struct AppContext;
@@ -18,11 +20,13 @@ class IdeToolchainHost : public QObject, public ToolchainHost {
   Q_OBJECT
  public:
   IdeToolchainHost(AppContext& app, QMainWindow& window, Workspace& workspace);
+  ~IdeToolchainHost() override;
 
   CompileDriver& driver() { return driver_; }
-  OutputPanel* compilePanel() const { return compilePanel_; }
-  OutputPanel* debugPanel() const { return debugPanel_; }
-  OutputPanel* errorsPanel() const { return errorsPanel_; }
+  // The output panels are made when first shown or written to.
+  OutputPanel* compilePanel();
+  OutputPanel* debugPanel();
+  OutputPanel* errorsPanel();
   CompilerBusyIndicator* busyIndicator() const { return busy_; }
 
   UserInterface& ui() override;
@@ -42,12 +46,14 @@ class IdeToolchainHost : public QObject, public ToolchainHost {
   void compilerBusyChanged(bool busy);
 
  private:
+  void followOutput(OutputFollower::Stream stream, PanelOnDemand<OutputPanel>& panel);
+
   AppContext& app_;
   QMainWindow& window_;
   Workspace& workspace_;
-  OutputPanel* compilePanel_;
-  OutputPanel* debugPanel_;
-  OutputPanel* errorsPanel_;
+  PanelOnDemand<OutputPanel> compilePanel_;
+  PanelOnDemand<OutputPanel> debugPanel_;
+  PanelOnDemand<OutputPanel> errorsPanel_;
   CompilerBusyIndicator* busy_;
   CompileDriver driver_;
 };

@@ -269,7 +269,7 @@ void Workspace::OpenMap(const QString& given) {
   }
   // Built at start-up; built here should that step have failed.
   if (!app_.colourTables) app_.colourTables = std::make_unique<const ColourTables>();
-  auto* map = new frmMap(*app_.colourTables, propertySheet_);
+  auto* map = new frmMap(*app_.colourTables, propertySheet_ ? propertySheet_() : nullptr);
   map->setWindowIcon(mainimagelist::icon(kMapImage));
   if (path.isEmpty()) {
     ++app_.mapCounter;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "editor/DocumentHost.h"
@@ -69,7 +70,8 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   frmDoc* activeSource() const;
   frmMap* activeMap() const;
   // The Properties panel, where the active map shows its properties.
-  void setPropertySheet(frmProperties* sheet) { propertySheet_ = sheet; }
+  // Made on first use: a map asks for it when opened.
+  void setPropertySheet(std::function<frmProperties*()> sheet) { propertySheet_ = std::move(sheet); }
   // Closes a document window (it may ask first); true when it closed.
   bool closeDocument(DocumentWindow* doc);
   // Brings a document window to the front.
@@ -139,7 +141,7 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   QMdiArea* area_;
   bool shuttingDown_ = false;
   QPointer<DocumentWindow> lastActive_;
-  QPointer<frmProperties> propertySheet_;
+  std::function<frmProperties*()> propertySheet_;
   FileChangeWatcher* watcher_;
   std::unique_ptr<IdeProjectSideFiles> sideFiles_;
   bool scanning_ = false;

@@ -47,7 +47,11 @@ constexpr int kDesignHeight = 680;
 
 }  // namespace
 
-frmMain::frmMain(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app) {
+frmMain::frmMain(AppContext& app, QWidget* parent)
+    : QMainWindow(parent),
+      app_(app),
+      propertiesPanel_([this] { return new frmProperties(app_.ui); }),
+      todoList_([this] { return new frmTodoList(app_.project, app_.ui); }) {
   setObjectName(QStringLiteral("frmMain"));
   setAcceptDrops(true);
   resize(kDesignWidth, kDesignHeight);
@@ -102,6 +106,7 @@ void frmMain::setupDocumentTabs() {
           [this](cProject* project) { EnableProjectMenus(project != nullptr); });
   connect(workspace_, &Workspace::tabMenuRequested, this,
           [this](const QPoint& globalPos) { showDocumentTabMenu(*workspace_, globalPos); });
+  workspace_->setPropertySheet([this] { return propertiesPanel(); });
   toolchain_ = new IdeToolchainHost(app_, *this, *workspace_);
   projectWindows_ = new ProjectWindows(*this, *workspace_, app_);
   connect(&toolchain_->driver(), &CompileDriver::compilerFinished, this, [this] { showPanel(QStringLiteral("fOutput")); });
@@ -143,17 +148,20 @@ void frmMain::setupToolbars() {
 
 void frmMain::setupDockingPanels() {
   docking_ = new DockingHost(*this);
-  auto* properties = new frmProperties(app_.ui, this);
-  workspace_->setPropertySheet(properties);
-  todoList_ = new frmTodoList(app_.project, app_.ui);
-  docking_->setUp(programfolder::settingsFile(QStringLiteral("Config.ini")), {{QStringLiteral("fOutput"), toolchain_->compilePanel()},
-                             {QStringLiteral("fDebug"), toolchain_->debugPanel()},
-                             {QStringLiteral("fErrors"), toolchain_->errorsPanel()},
-                             {QStringLiteral("fProperties"), properties},
-                             {QStringLiteral("fTree"), makeInspectorPanel()},
-                             {QStringLiteral("Form6"), projectWindows_->browser()},
-                             {QStringLiteral("fTodoList"), todoList_}});
+  // Panels hidden behind others at start are built when first shown.
+  docking_->setUp(programfolder::settingsFile(QStringLiteral("Config.ini")),
+                  {{QStringLiteral("fTree"), makeInspectorPanel()},
+                   {QStringLiteral("Form6"), projectWindows_->browser()}},
+                  {{QStringLiteral("fOutput"), [this] { return toolchain_->compilePanel(); }},
+                   {QStringLiteral("fDebug"), [this] { return toolchain_->debugPanel(); }},
+                   {QStringLiteral("fErrors"), [this] { return toolchain_->errorsPanel(); }},
+                   {QStringLiteral("fProperties"), [this] { return propertiesPanel(); }},
+                   {QStringLiteral("fTodoList"), [this] { return todoListPanel(); }}});
 }
+
+frmProperties* frmMain::propertiesPanel() { return propertiesPanel_.get(); }
+
+frmTodoList* frmMain::todoListPanel() { return todoList_.get(); }
 
 Frm_tree* frmMain::makeInspectorPanel() {
   inspectorPanel_ = new Frm_tree;
@@ -174,7 +182,7 @@ void frmMain::registerCommands() {
   commands_.add(QString::fromLatin1(cmd::mnuExecuteCompile), [this] { mnuExecuteCompile(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuExecuteRun), [this] { mnuExecuteRun(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuProjectDevList), [this] {
-    if (todoList_) todoList_->openDeveloperList();
+    todoListPanel()->openDeveloperList();
   });
   commands_.add(QString::fromLatin1(cmd::mnuExecuteRunThis), [this] { mnuExecuteRunThis(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuEditPreferences), [this] { showPreferences(); });

@@ -7,9 +7,11 @@
 
 #include "app/CommandDispatcher.h"
 #include "app/FrmSave.h"
+#include "app/PanelOnDemand.h"
 
 struct AppContext;
 class DockingHost;
+class frmProperties;
 class frmTodoList;
 class Frm_tree;
 class IdeToolchainHost;
@@ -49,6 +51,9 @@ class frmMain : public QMainWindow {
   MainStatusBar& statusPanels() { return *statusPanels_; }
   PluginHost& plugins() { return *plugins_; }
   Frm_tree& inspectorPanel() { return *inspectorPanel_; }
+  // Made when first shown or used.
+  frmProperties* propertiesPanel();
+  frmTodoList* todoListPanel();
 
   // Runs the command of a menu key, as a click on its item would.
   void runCommand(const QString& key);
@@ -94,7 +99,8 @@ class frmMain : public QMainWindow {
   MainMenu* menu_ = nullptr;
   Workspace* workspace_ = nullptr;
   DockingHost* docking_ = nullptr;
-  frmTodoList* todoList_ = nullptr;
+  PanelOnDemand<frmProperties> propertiesPanel_;
+  PanelOnDemand<frmTodoList> todoList_;
   IdeToolchainHost* toolchain_ = nullptr;
   ProjectWindows* projectWindows_ = nullptr;
   MainToolbars* toolbars_ = nullptr;
