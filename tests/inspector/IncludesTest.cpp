@@ -20,6 +20,24 @@ QStringList namesOf(const QList<const staticNode*>& records) {
   return names;
 }
 
+// A project whose main source includes the project's other file.
+struct ProjectWithInclude {
+  SourceFolder folder;
+  QString main = folder.write("main.prg", "include \"lib.inc\";\nprocess m()\n");
+  QString lib = folder.write("lib.inc", "process l()\n");
+  ScriptedUserInterface ui;
+  cProject project{ui};
+  Scan scan;
+
+  ProjectWithInclude() {
+    project.setFilename(folder.path("game.cvp"));
+    EXPECT_TRUE(project.AddFile(main, false));
+    EXPECT_TRUE(project.AddFile(lib, false));
+    project.setMainSource(QStringLiteral("main.prg"));
+    scan.host.project = &project;
+  }
+};
+
 }  // namespace
 
 TEST(Includes, RelativePathsResolveAgainstTheTopLevelFolderWithEitherSeparator) {
@@ -103,43 +121,23 @@ TEST(Includes, AKnownIncludeIsReusedAndItsTypesStayKnown) {
 }
 
 TEST(Includes, AFileOfTheProjectIsScannedFromTheMainSource) {
-  SourceFolder folder;
-  const QString main = folder.write("main.prg", "include \"lib.inc\";\nprocess m()\n");
-  const QString lib = folder.write("lib.inc", "process l()\n");
-  ScriptedUserInterface ui;
-  cProject project(ui);
-  project.setFilename(folder.path("game.cvp"));
-  ASSERT_TRUE(project.AddFile(main, false));
-  ASSERT_TRUE(project.AddFile(lib, false));
-  project.setMainSource(QStringLiteral("main.prg"));
-  Scan scan;
-  scan.host.project = &project;
-  EXPECT_EQ(scan.scanner.ScanFile(lib), main);
-  EXPECT_EQ(namesOf(programRecords(scan.store, main)), QStringList({"l", "m"}));
+  ProjectWithInclude p;
+  EXPECT_EQ(p.scan.scanner.ScanFile(p.lib), p.main);
+  EXPECT_EQ(namesOf(programRecords(p.scan.store, p.main)), QStringList({"l", "m"}));
   // A file outside the project is scanned on its own.
-  const QString other = folder.write("other.prg", "process o()\n");
-  EXPECT_EQ(scan.scanner.ScanFile(other), other);
+  const QString other = p.folder.write("other.prg", "process o()\n");
+  EXPECT_EQ(p.scan.scanner.ScanFile(other), other);
 }
 
 // The open, unchanged main source alone would end the scan early: the
 // include being edited would never be read again.
 TEST(Includes, AnEditedIncludeIsReadAgainWhileTheMainSourceIsOpenAndUnchanged) {
-  SourceFolder folder;
-  const QString main = folder.write("main.prg", "include \"lib.inc\";\nprocess m()\n");
-  const QString lib = folder.write("lib.inc", "process l()\n");
-  ScriptedUserInterface ui;
-  cProject project(ui);
-  project.setFilename(folder.path("game.cvp"));
-  ASSERT_TRUE(project.AddFile(main, false));
-  ASSERT_TRUE(project.AddFile(lib, false));
-  project.setMainSource(QStringLiteral("main.prg"));
-  Scan scan;
-  scan.host.project = &project;
-  scan.scanner.ScanFile(main);
-  scan.host.documents[main] = {"include \"lib.inc\";\nprocess m()\n", false};
-  scan.host.documents[lib] = {"process renamed()\n", true};
-  scan.scanner.ScanFile(lib);
-  EXPECT_EQ(namesOf(programRecords(scan.store, main)), QStringList({"renamed", "m"}));
+  ProjectWithInclude p;
+  p.scan.scanner.ScanFile(p.main);
+  p.scan.host.documents[p.main] = {"include \"lib.inc\";\nprocess m()\n", false};
+  p.scan.host.documents[p.lib] = {"process renamed()\n", true};
+  p.scan.scanner.ScanFile(p.lib);
+  EXPECT_EQ(namesOf(programRecords(p.scan.store, p.main)), QStringList({"renamed", "m"}));
 }
 
 TEST(Includes, LongChainsAndHugeLinesEnd) {
