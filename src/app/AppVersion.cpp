@@ -2,10 +2,12 @@
 
 #include "base/UserInterface.h"
 
-QString mainWindowCaption() {
-  return programTitle() + ' ' + QString::number(CORVANE_VERSION_MAJOR) + '.' +
-         QString::number(CORVANE_VERSION_MINOR) + QString::number(CORVANE_VERSION_REVISION);
+QString shortVersion() {
+  return QString::number(CORVANE_VERSION_MAJOR) + '.' + QString::number(CORVANE_VERSION_MINOR) +
+         QString::number(CORVANE_VERSION_REVISION);
 }
+
+QString mainWindowCaption() { return programTitle() + ' ' + shortVersion(); }
 
 QString aboutVersionLabel(int major, int minor, int revision) {
   return QStringLiteral(".%1.%2.%3").arg(major).arg(minor).arg(revision);

@@ -6,6 +6,8 @@
 // version and the revision (the fourth part) written one after the other; the
 // build number (the third part) is never shown.
 QString mainWindowCaption();
+// The version as the caption shows it ("2.10").
+QString shortVersion();
 
 // The about box's version label: "." then major, minor and revision joined
 // by "." (".2.1.1" for version 2.1.0.1); the build number is never shown.

@@ -9,7 +9,9 @@
 #include "app/frmRegisterFiletypes.h"
 #include "app/frmSplash.h"
 #include "base/ProgramFolder.h"
+#include "base/ui/ApplicationStyle.h"
 #include "base/ui/DeferredIcon.h"
+#include "base/ui/FirstPaint.h"
 #include "base/cInifile.h"
 #include "plugins/ComponentRegistrar.h"
 
@@ -90,5 +92,8 @@ void ApplicationStartup::closeSplash() { splash_.reset(); }
 void ApplicationStartup::showMainWindow() {
   if (!mainWindow_) return;
   deferredicon::releaseAfterFirstPaint(*mainWindow_);
+  firstpaint::whenFirstPainted(*mainWindow_, [] {
+    if (ApplicationStyle* style = ApplicationStyle::current()) style->holdAnimations(false);
+  });
   mainWindow_->show();
 }

@@ -2,36 +2,25 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/AppVersion.h"
+#include "base/ui/BuiltInPicture.h"
 
 namespace {
 
+// The picture is images/splash.svg drawn ready: drawing its large title at
+// start would load a font of its own and cost about a tenth of the
+// program's start. The version is written on it in the interface's font,
+// which the window needs anyway.
 QPixmap splashPicture() {
-  QPixmap picture(420, 200);
+  QPixmap picture = QPixmap::fromImage(readBuiltInPicture(QStringLiteral(":/images/splash.ppm")));
   QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient background(0, 0, 0, picture.height());
-  background.setColorAt(0, QColor(0x24, 0x3b, 0x55));
-  background.setColorAt(1, QColor(0x14, 0x1e, 0x30));
-  painter.fillRect(picture.rect(), background);
-  painter.setPen(QColor(0xf5, 0x9e, 0x0b));
-  QFont title = painter.font();
-  title.setPointSize(30);
-  title.setBold(true);
-  painter.setFont(title);
-  painter.drawText(QRect(0, 40, picture.width(), 60), Qt::AlignCenter, mainWindowCaption());
-  QFont subtitle = painter.font();
-  subtitle.setPointSize(11);
-  subtitle.setBold(false);
-  painter.setFont(subtitle);
-  painter.setPen(QColor(0xcb, 0xd5, 0xe1));
-  painter.drawText(QRect(0, 110, picture.width(), 30), Qt::AlignCenter,
-                   QStringLiteral("An IDE for the Fenix game programming language"));
+  painter.setPen(QColor(0x94, 0xa3, 0xb8));
+  painter.drawText(QRect(0, 150, picture.width(), 24), Qt::AlignCenter,
+                   QStringLiteral("Version ") + shortVersion());
   return picture;
 }
 

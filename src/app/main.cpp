@@ -6,12 +6,16 @@
 #include "app/MainImageList.h"
 #include "app/frmMain.h"
 #include "app/QtUserInterface.h"
+#include "base/ui/ApplicationStyle.h"
 #include "base/ui/DeferredIcon.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Corvane"));
   QApplication::setOrganizationName(QStringLiteral("Corvane"));
+  auto* style = new ApplicationStyle;
+  style->holdAnimations(true);  // until the main window has painted
+  QApplication::setStyle(style);
   QApplication::setWindowIcon(mainimagelist::programIcon());
   // Reading the icon theme waits until the main window has painted once.
   deferredicon::holdThemeLookups();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -15,6 +16,7 @@
 #include "app/MainMenu.h"
 #include "app/ToolbarDefinition.h"
 #include "app/frmMain.h"
+#include "base/ui/BuiltInPicture.h"
 #include "base/ui/DeferredIcon.h"
 #include "app/MenuDefinition.h"
 #include "app/ToolbarDefinition.h"
@@ -195,6 +197,16 @@ TEST(MainImageList, PngCopiesMatchTheirDrawings) {
     ASSERT_EQ(shown.size(), QSize(16, 16)) << i;
     EXPECT_LE(worstDifference(shown, drawing(i, 16)), 32) << i;
   }
+}
+
+// The splash picture is its SVG drawing, ready drawn: after the drawing
+// changes, it must be drawn again (at 420 x 200, into a binary PPM).
+TEST(SplashPicture, PpmCopyMatchesItsDrawing) {
+  QImageReader drawing(QStringLiteral(":/images/splash.svg"));
+  drawing.setScaledSize(QSize(420, 200));
+  const QImage drawn = drawing.read().convertToFormat(QImage::Format_ARGB32);
+  const QImage copy = readBuiltInPicture(QStringLiteral(":/images/splash.ppm")).convertToFormat(QImage::Format_ARGB32);
+  EXPECT_LE(worstDifference(copy, drawn), 32);
 }
 
 }  // namespace

@@ -1,20 +1,19 @@
 #include "base/ui/DeferredIcon.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <optional>
 #include <utility>
+
+#include "base/ui/FirstPaint.h"
 
 namespace deferredicon {
 namespace {
 
 bool held = false;
-constexpr int kLongestHold = 3000;  // ms
 
 class DeferredIconEngine : public QIconEngine {
  public:
@@ -57,21 +56,6 @@ class DeferredIconEngine : public QIconEngine {
   std::optional<QIcon> placeholder_;
 };
 
-class FirstPaintWatcher : public QObject {
- public:
-  explicit FirstPaintWatcher(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      // After the whole first frame, not inside its painting.
-      QTimer::singleShot(0, watched, [] { releaseThemeLookups(); });
-      deleteLater();
-    }
-    return false;
-  }
-};
-
 }  // namespace
 
 QIcon make(std::function<QIcon()> resolve, std::function<QIcon()> whileHeld) {
@@ -90,10 +74,9 @@ void releaseThemeLookups() {
 bool themeLookupsHeld() { return held; }
 
 void releaseAfterFirstPaint(QWidget& window) {
-  new FirstPaintWatcher(window);
   // A window that is never drawn (started minimised, say) must not keep the
-  // project browser's buttons blank for good.
-  QTimer::singleShot(kLongestHold, &window, [] { releaseThemeLookups(); });
+  // project browser's buttons blank for good: the wait has a limit.
+  firstpaint::whenFirstPainted(window, [] { releaseThemeLookups(); });
 }
 
 }  // namespace deferredicon

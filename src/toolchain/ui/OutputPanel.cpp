@@ -18,12 +18,21 @@ OutputPanel::OutputPanel(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
   setFrameShape(QFrame::NoFrame);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   setUndoRedoEnabled(false);
+}
+
+// Finding the fixed-width font costs a few per cent of the program's start,
+// where the Compile panel is shown empty: an empty panel looks the same in
+// any font, so the font is set with the first text.
+void OutputPanel::useFixedFont() {
+  if (fixedFont_) return;
+  fixedFont_ = true;
+  setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 }
 
 void OutputPanel::showText(const QString& text) {
   if (text == text_) return;
+  useFixedFont();
   QScrollBar* bar = verticalScrollBar();
   const bool followEnd = bar->value() == bar->maximum();
   // A CR LF may have been cut in half at the old end: then replace all.

@@ -19,7 +19,10 @@ class OutputPanel : public QPlainTextEdit {
   void showText(const QString& text);
 
  private:
+  void useFixedFont();
+
   QString text_;
+  bool fixedFont_ = false;
 };
 
 // Makes the Debug or Errors panel show the run document's stdout.txt or
