@@ -23,8 +23,9 @@ void report() {
   const double nowNs = static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
   const char* t0 = std::getenv("FIRST_PAINT_T0_NS");
   const double wallMs = t0 ? (nowNs - std::strtod(t0, nullptr)) / 1e6 : -1;
-  std::fprintf(stderr, "first-paint cpu_ms=%.1f wall_ms=%.1f\n",
-               (seconds(usage.ru_utime) + seconds(usage.ru_stime)) * 1e3, wallMs);
+  std::fprintf(stderr, "first-paint cpu_ms=%.1f wall_ms=%.1f user_ms=%.1f system_ms=%.1f minor_faults=%ld\n",
+               (seconds(usage.ru_utime) + seconds(usage.ru_stime)) * 1e3, wallMs, seconds(usage.ru_utime) * 1e3,
+               seconds(usage.ru_stime) * 1e3, usage.ru_minflt);
   std::fflush(stderr);
   std::_Exit(0);
 }
@@ -48,6 +49,10 @@ class FirstPaintFilter : public QObject {
 };
 
 void installProbe() { qApp->installEventFilter(new FirstPaintFilter); }
+
+// Programs the measured one starts (corvane's plug-in probe) must not load
+// this library, and with it all of Qt's widgets: that is not their cost.
+__attribute__((constructor)) void keepOutOfChildProcesses() { unsetenv("LD_PRELOAD"); }
 
 }  // namespace
 

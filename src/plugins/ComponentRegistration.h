@@ -3,29 +3,14 @@
 #include <QString>
 #include <chrono>
 
+#include "plugins/LibraryRegistration.h"
+
 // Registering a component library or plug-in: its exported
 // "DllRegisterServer" runs on a thread of its own, waited for a limited time.
 namespace components {
 
-// The result codes of RegisterComponent. Crashed is ours: the probe process
-// that ran the registration died of a signal.
-enum RegisterResult : int {
-  ThreadFailed = 0,
-  LoadFailed = 1,
-  NoRegisterEntry = 2,
-  TimedOut = 3,
-  Registered = 4,
-  Crashed = 5,
-  NoFileName = 7,
-};
-
-inline constexpr std::chrono::milliseconds kRegistrationLimit{10000};
-
-// Loads `path`, runs its "DllRegisterServer" on a new thread and waits for it
-// at most `limit`. A registration that has not ended in time is abandoned:
-// its thread is detached and the library stays loaded, so the thread never
-// runs unmapped code. Runs the library's code in this process; the IDE goes
-// through the probe process instead (isolatedRegister).
+// registerLibrary for a file name given as text. Runs the library's code in
+// this process; the IDE goes through the probe process instead (isolatedRegister).
 int RegisterComponent(const QString& path, std::chrono::milliseconds limit = kRegistrationLimit);
 
 // The same in a child process (`probe`, the corvane-plugin-probe program), so
