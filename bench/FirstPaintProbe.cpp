@@ -48,11 +48,12 @@ class FirstPaintFilter : public QObject {
   bool seen_ = false;
 };
 
-void installProbe() { qApp->installEventFilter(new FirstPaintFilter); }
-
-// Programs the measured one starts (corvane's plug-in probe) must not load
-// this library, and with it all of Qt's widgets: that is not their cost.
-__attribute__((constructor)) void keepOutOfChildProcesses() { unsetenv("LD_PRELOAD"); }
+void installProbe() {
+  qApp->installEventFilter(new FirstPaintFilter);
+  // Programs the measured one starts (corvane's plug-in probe) must not load
+  // this library, and with it all of Qt's widgets: that is not their cost.
+  unsetenv("LD_PRELOAD");
+}
 
 }  // namespace
 

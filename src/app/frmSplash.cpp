@@ -13,16 +13,28 @@ namespace {
 
 // The picture is images/splash.svg drawn ready: drawing its large title at
 // start would load a font of its own and cost about a tenth of the
-// program's start. The version is written on it in the interface's font,
-// which the window needs anyway.
-QPixmap splashPicture() {
-  QPixmap picture = QPixmap::fromImage(readBuiltInPicture(QStringLiteral(":/images/splash.ppm")));
-  QPainter painter(&picture);
-  painter.setPen(QColor(0x94, 0xa3, 0xb8));
-  painter.drawText(QRect(0, 150, picture.width(), 24), Qt::AlignCenter,
-                   QStringLiteral("Version ") + shortVersion());
-  return picture;
-}
+// program's start. It is drawn straight from the program's own bytes, not
+// copied into a pixmap first (fresh memory is slow to touch). The version
+// is written on it in the interface's font, which the window needs anyway.
+class SplashPicture : public QWidget {
+ public:
+  explicit SplashPicture(QWidget* parent)
+      : QWidget(parent), picture_(readBuiltInPicture(QStringLiteral(":/images/splash.ppm"))) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(picture_.size());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+    painter.setPen(QColor(0x94, 0xa3, 0xb8));
+    painter.drawText(QRect(0, 150, width(), 24), Qt::AlignCenter, QStringLiteral("Version ") + shortVersion());
+  }
+
+ private:
+  QImage picture_;
+};
 
 }  // namespace
 
@@ -32,9 +44,7 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  auto* picture = new QLabel(this);
-  picture->setPixmap(splashPicture());
-  layout->addWidget(picture);
+  layout->addWidget(new SplashPicture(this));
   message_ = new QLabel(this);
   message_->setAlignment(Qt::AlignCenter);
   message_->setAutoFillBackground(true);

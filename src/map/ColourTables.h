@@ -1,24 +1,22 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
-// Lookup tables that turn stored map colours into the 5-5-5 colours the map
-// view draws. Built once at start-up and handed to every map; read-only after.
+// The conversions that turn stored map colours into the 5-5-5 colours the
+// map view draws. Made once at start-up and handed to every map. They are a
+// few shifts each: computed on the fly, they cost less than lookups in the
+// 640 KB of tables they once were, which also took 160 fresh memory pages
+// at start.
 class ColourTables {
  public:
-  ColourTables();
-
-  // A palette entry of three 6-bit components (0 to 63 each).
+  // A palette entry of three 6-bit components (0 to 63 each), each halved.
   std::uint16_t fromPalette(unsigned r, unsigned g, unsigned b) const {
-    return palette_[r + 64 * g + 4096 * b];
+    return static_cast<std::uint16_t>((r / 2) * 1024 + (g / 2) * 32 + b / 2);
   }
   // A stored 16-bit pixel in the 5-6-5 layout; the lowest green bit is dropped.
-  std::uint16_t from565(std::uint16_t pixel) const { return sixteen_[pixel]; }
-
- private:
-  std::vector<std::uint16_t> palette_;
-  std::vector<std::uint16_t> sixteen_;
+  std::uint16_t from565(std::uint16_t pixel) const {
+    return static_cast<std::uint16_t>(((pixel & 0xF800) >> 1) | (((pixel & 0x07E0) >> 6) << 5) | (pixel & 0x001F));
+  }
 };
 
 // A 5-bit component widened to 8 bits so that 31 becomes 255.
