@@ -101,9 +101,16 @@ struct Fixture {
   std::unique_ptr<frmDoc> doc;
 };
 
-Fixture& fixture() {
-  static Fixture f;
+// Made on first use and dropped before the application ends: its editor
+// window must not outlive QApplication.
+std::unique_ptr<Fixture>& fixtureHolder() {
+  static std::unique_ptr<Fixture> f;
   return f;
+}
+
+Fixture& fixture() {
+  if (!fixtureHolder()) fixtureHolder() = std::make_unique<Fixture>();
+  return *fixtureHolder();
 }
 
 using Clock = std::chrono::steady_clock;
@@ -192,5 +199,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  fixtureHolder().reset();
   return 0;
 }
