@@ -101,6 +101,21 @@ def google_benchmark(binary, runs, extra=(), field="cpu_time"):
     return result
 
 
+def scenario_by_scenario(binary, runs, names):
+    """google_benchmark for each scenario in a process of its own: big
+    buffers freed by one scenario would otherwise be reused by the next
+    without the page faults that a fresh process (a user's open) pays."""
+    result = {}
+    for name in names:
+        result.update(google_benchmark(binary, runs, [f"--benchmark_filter=^{name}/"]))
+    return result
+
+
+EDITOR_SCENARIOS = ["open_100k_lines", "open_100k_lines_cp1252", "open_3mb_one_line", "open_3mb_short_lines",
+                    "key_at_top", "key_at_end", "ctrl_end_after_edit", "ctrl_end_settled",
+                    "idle_500ms_caret_at_end_of_3mb_line"]
+
+
 def instructions(binary, scenario, times):
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, "cg.out")
@@ -143,7 +158,7 @@ def main():
 
     editor = os.path.join(build, "bench", "bench_editor")
     print("\nEditor, 100,000-line file (CPU ms, median of %d repetitions)" % args.runs)
-    t = google_benchmark(editor, args.runs)
+    t = scenario_by_scenario(editor, args.runs, EDITOR_SCENARIOS)
     row("open: corvane vs bare QScintilla", t["open_100k_lines/corvane"], t["open_100k_lines/bare"], "ms", 1.2)
     row("open: bare + C++ lexer (for reference)", t["open_100k_lines/bare_cpp"], t["open_100k_lines/bare"], "ms")
     row("open Windows-1252 file: corvane vs bare", t["open_100k_lines_cp1252/corvane"],
