@@ -5,7 +5,11 @@
 
 namespace paths {
 
-QString toSlashes(const QString& path) { return QString(path).replace('\\', '/'); }
+QString toSlashes(const QString& path) {
+  // Most paths have no backslash: sharing them saves a copy per call.
+  if (!path.contains('\\')) return path;
+  return QString(path).replace('\\', '/');
+}
 
 bool hasDrivePrefix(const QString& path) {
   return path.size() >= 2 && path[1] == ':' && path[0].isLetter() && path[0].unicode() < 128;

@@ -27,7 +27,10 @@ QString copyOfferText(const QString& rootText) {
 
 cProject::cProject(UserInterface& ui) : ui_(&ui) {}
 
-QString cProject::projectFolder() const { return paths::normalize(paths::folderOf(filename_)); }
+void cProject::setFilename(const QString& value) {
+  projectFolder_ = paths::normalize(paths::folderOf(value));
+  setSetting(filename_, value);
+}
 
 QString cProject::confFileName() const {
   if (filename_.isEmpty()) return {};
@@ -53,14 +56,14 @@ bool cProject::FileExist(const QString& sFile) const {
   return files_.containsKey(AbsolutePath(sFile));
 }
 
-bool cProject::reportIfListed(const QString& entry) const {
-  if (!FileExist(entry)) return false;
+bool cProject::reportIfListed(const QString& key) const {
+  if (!files_.containsKey(key)) return false;
   ui_->message(QStringLiteral("This file is already in the project!"), MsgIcon::Warning, MsgButtons::Ok);
   return true;
 }
 
-bool cProject::appendEntry(const QString& entry) {
-  if (files_.add(AbsolutePath(entry), entry)) {
+bool cProject::appendEntry(const QString& key, const QString& entry) {
+  if (files_.add(key, entry)) {
     notify(ProjectPart::Files);
     return true;
   }
@@ -98,7 +101,7 @@ bool cProject::copyIntoProjectFolder(const QString& file, QString* copy) {
 
 bool cProject::AddFile(const QString& file, bool askForNonLocalFiles) {
   QString entry = makePathRelative(file);
-  if (reportIfListed(entry)) return false;
+  if (reportIfListed(AbsolutePath(entry))) return false;
   if (projectpaths::isStoredAbsolute(entry) && askForNonLocalFiles) {
     const MsgResult answer =
         ui_->message(copyOfferText(projectFolder() + '/'), MsgIcon::Question, MsgButtons::YesNoCancel);
@@ -109,7 +112,7 @@ bool cProject::AddFile(const QString& file, bool askForNonLocalFiles) {
       entry = makePathRelative(copy);
     }
   }
-  return appendEntry(entry);
+  return appendEntry(AbsolutePath(entry), entry);
 }
 
 bool cProject::RemoveFile(const QString& sFileName) {

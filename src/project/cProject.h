@@ -42,7 +42,7 @@ class cProject {
   void setProjectName(const QString& value) { setSetting(projectName_, value); }
   // Absolute path of the project file.
   const QString& filename() const { return filename_; }
-  void setFilename(const QString& value) { setSetting(filename_, value); }
+  void setFilename(const QString& value);
   const QString& compilationDir() const { return compilationDir_; }
   void setCompilationDir(const QString& value) { setSetting(compilationDir_, value); }
   const QString& mainSource() const { return mainSource_; }
@@ -55,7 +55,7 @@ class cProject {
   void setCompilerArguments(const QString& value) { setSetting(compilerArguments_, value); }
 
   // The folder that holds the project file.
-  QString projectFolder() const;
+  const QString& projectFolder() const { return projectFolder_; }
   // The project settings file: the project file's name with "#conf" in
   // place of its last three characters.
   QString confFileName() const;
@@ -124,8 +124,9 @@ class cProject {
   void apply(ProjectFileData& data);
   void applyFiles(const QStringList& storedPaths);
   std::optional<QString> entryOnDisk(const QString& stored) const;
-  bool reportIfListed(const QString& entry) const;
-  bool appendEntry(const QString& entry);
+  // `key` is the entry's absolute path (AbsolutePath), the files' key.
+  bool reportIfListed(const QString& key) const;
+  bool appendEntry(const QString& key, const QString& entry);
   QString readDefaultDeveloper() const;
   void showError(const QString& text) const;
   void showFileError(const QString& reason) const;
@@ -139,6 +140,9 @@ class cProject {
   bool applying_ = false;
   QString projectName_;
   QString filename_;
+  // The folder of filename_, normalised: every entry's absolute path starts
+  // from it, so it is kept rather than worked out per entry.
+  QString projectFolder_;
   QString compilationDir_;
   QString mainSource_;
   QString fenixDir_;

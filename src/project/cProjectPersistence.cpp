@@ -118,7 +118,8 @@ void cProject::applyFiles(const QStringList& storedPaths) {
   ClearFiles();
   for (const QString& stored : storedPaths) {
     if (const std::optional<QString> entry = entryOnDisk(stored)) {
-      if (!reportIfListed(*entry)) appendEntry(*entry);
+      const QString key = AbsolutePath(*entry);
+      if (!reportIfListed(key)) appendEntry(key, *entry);
     } else {
       showError(QStringLiteral("Impossible to find ") + stored +
                 QStringLiteral(". The file will be removed from the project."));
