@@ -41,6 +41,11 @@ TEST(ProjectPaths, SideFileNamesFollowTheProjectFile) {
   EXPECT_EQ(project.confFileName(), "/p/a.#conf");
   EXPECT_EQ(project.cacheFileName(), "/p/a.cache");
   EXPECT_EQ(project.projectFolder(), "/p");
+  // Saved elsewhere: entries resolve against the new folder at once.
+  project.setFilename("/q\\r/b.cvp");
+  EXPECT_EQ(project.projectFolder(), "/q/r");
+  EXPECT_EQ(project.AbsolutePath("src\\a.prg"), "/q/r/src/a.prg");
+  EXPECT_EQ(project.cacheFileName(), "/q/r/b.cache");
 }
 
 TEST(CatViewFolder, ExtensionsByIndex) {
