@@ -102,6 +102,10 @@ std::unique_ptr<cProject> Workspace::takeClosedProject() {
 bool Workspace::CloseProject() {
   if (app_.project.CurrentProject() && !saveProjectBeforeClosing()) return false;
   takeClosedProject();
+  // Documents left open are programs of their own again: none is a main
+  // source, and compiling takes the active one.
+  setMainSource(nullptr);
+  if (frmDoc* active = activeSource()) ScanFile(active->filename());
   return true;
 }
 
@@ -124,10 +128,9 @@ void Workspace::OpenProject(const QString& path, bool isNew) {
   opened.LoadIdeStatus();
   opened.LoadProjectConf();
   const QString mainSource = opened.mainSource();
-  if (!mainSource.isEmpty()) {
-    QString absolute = opened.AbsolutePath(mainSource);
-    if (auto* doc = qobject_cast<frmDoc*>(FindOpenDocument(absolute))) setMainSource(doc);
-  }
+  QString absolute = mainSource.isEmpty() ? QString() : opened.AbsolutePath(mainSource);
+  // The previous project's mark goes with it.
+  setMainSource(absolute.isEmpty() ? nullptr : qobject_cast<frmDoc*>(FindOpenDocument(absolute)));
   // A document open from before now belongs to another program.
   if (frmDoc* active = activeSource()) ScanFile(active->filename());
   AddRecent(opened.filename(), RECENTYPE::rtProject);

@@ -1,6 +1,7 @@
 #include <QFileInfo>
 
 #include "IdeFixture.h"
+#include "app/IdeToolchainHost.h"
 #include "app/MainMenu.h"
 
 namespace {
@@ -42,7 +43,9 @@ TEST_F(ProjectsTest, ARejectedProjectFileLeavesThePreviousProjectOpen) {
   EXPECT_EQ(readBytes(bad), "not a project");
 }
 
-TEST_F(ProjectsTest, OpeningAProjectMarksItsOpenMainSource) {
+// The mark comes with the project and goes with it: after closing, the
+// documents left open are programs of their own and compile as such.
+TEST_F(ProjectsTest, OpeningAProjectMarksItsOpenMainSourceAndClosingItUnmarksIt) {
   const QString path = newProject("game.cvp");
   frmDoc* main = open(writeFile("main.prg", "PROGRAM main;\n"));
   app.project.CurrentProject()->setMainSource("main.prg");
@@ -51,6 +54,13 @@ TEST_F(ProjectsTest, OpeningAProjectMarksItsOpenMainSource) {
   window->workspace().OpenByExtension(path);
   EXPECT_EQ(main->windowTitle(), "> main.prg");
   EXPECT_EQ(app.mainSource, main);
+
+  frmDoc* other = open(writeFile("other.prg", "PROGRAM other;\n"));
+  window->runCommand("mnuProjectClose");
+  EXPECT_EQ(main->windowTitle(), "main.prg");
+  EXPECT_EQ(app.mainSource, nullptr);
+  EXPECT_EQ(window->toolchain().mainSourceDocument(), nullptr);
+  EXPECT_EQ(window->toolchain().activeSourceDocument(), other);
 }
 
 }  // namespace
