@@ -42,4 +42,9 @@ double fromDate(const QDate& date) {
 
 double today() { return fromDate(QDate::currentDate()); }
 
+double now() {
+  const QDateTime clock = QDateTime::currentDateTime();
+  return fromDateTime(QDateTime(clock.date(), QTime(clock.time().hour(), clock.time().minute(), clock.time().second())));
+}
+
 }  // namespace oledate

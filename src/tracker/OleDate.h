@@ -20,7 +20,9 @@ QDateTime toDateTime(double date);
 double fromDateTime(const QDateTime& dateTime);
 double fromDate(const QDate& date);
 
-// Today at 00:00, as new tracker items are stamped.
+// Today at 00:00.
 double today();
+// The wall-clock date and time now, to the second: when an item was made or changed.
+double now();
 
 }  // namespace oledate

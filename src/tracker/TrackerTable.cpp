@@ -65,15 +65,19 @@ qint64 ageInDays(double created, const QDate& today) {
 class DateTexts {
  public:
   explicit DateTexts(const QLocale& locale) : locale_(locale) {}
+  // Keyed by the day: the text shows no time of day.
   const QString& of(double oleDate) {
-    auto it = texts_.constFind(oleDate);
-    if (it == texts_.constEnd()) it = texts_.insert(oleDate, shortDate(oleDate, locale_));
+    const QDateTime date = oledate::toDateTime(oleDate);
+    const qint64 day = date.isValid() ? date.date().toJulianDay() : kNoDay;
+    auto it = texts_.constFind(day);
+    if (it == texts_.constEnd()) it = texts_.insert(day, shortDate(oleDate, locale_));
     return *it;
   }
 
  private:
+  static constexpr qint64 kNoDay = std::numeric_limits<qint64>::min();
   const QLocale& locale_;
-  QHash<double, QString> texts_;
+  QHash<qint64, QString> texts_;
 };
 
 Row makeRow(const cTracker& tracker, const cTrackerItem& item, const QDate& today, DateTexts& dates);

@@ -41,6 +41,11 @@ class cTrackerItem {
 
   // Every field equal, the ID included.
   cTrackerItem Copy() const { return *this; }
+  bool operator==(const cTrackerItem& other) const = default;
+
+  // After an edit: an item that differs from `before` was modified at `now`,
+  // and closed then when the edit closed it.
+  void noteChange(const cTrackerItem& before, double now);
 
  private:
   friend class cTracker;

@@ -157,6 +157,7 @@ TEST_F(TrackerUiTest, ItemEditorShowsAndStoresEveryField) {
   editor.hidden().setChecked(true);
   editor.closed().setChecked(true);
   editor.module().setCurrentText("src\\new.prg");
+  const double before = oledate::now();
   editor.accept();
   EXPECT_EQ(item.Priority(), 1);
   EXPECT_EQ(item.Completed(), 70);
@@ -165,7 +166,9 @@ TEST_F(TrackerUiTest, ItemEditorShowsAndStoresEveryField) {
   EXPECT_TRUE(item.Hidden());
   EXPECT_TRUE(item.Closed());
   EXPECT_EQ(item.Module(), "src\\new.prg");
-  EXPECT_EQ(item.DateClosing(), 0.0) << "dates are not touched";
+  EXPECT_EQ(item.DateCreated(), oledate::fromDateTime(QDateTime(QDate(2024, 5, 1), QTime(9, 30, 15))));
+  EXPECT_GE(item.DateModified(), before);
+  EXPECT_GE(item.DateClosing(), before) << "closed by this edit";
 }
 
 TEST_F(TrackerUiTest, CategoryEditorWritesItsListBackOnClosing) {

@@ -126,14 +126,20 @@ TEST_F(TrackerUiTest, AddingThroughTheEditorKeepsOrDropsTheNewItem) {
     editor.priority().setCurrentIndex(0);
     editor.accept();
   };
+  const double before = oledate::now();
   chooseMenuEntry("AddItem");
+  const double after = oledate::now();
   ASSERT_EQ(bugs.Count(), 2);
   const cTrackerItem& added = *bugs.item(2);
   EXPECT_EQ(added.Summary(), "Crash on save");
   EXPECT_EQ(added.Priority(), 5);
   EXPECT_EQ(added.SubmittedBy(), "vesko");
-  EXPECT_EQ(added.DateCreated(), oledate::today());
-  EXPECT_EQ(added.DateModified(), 0.0);
+  // Made and modified now, with the time of day.
+  EXPECT_GE(added.DateCreated(), before);
+  EXPECT_LE(added.DateCreated(), after);
+  EXPECT_GE(added.DateModified(), added.DateCreated());
+  EXPECT_LE(added.DateModified(), after);
+  EXPECT_EQ(added.DateClosing(), 0.0);
   EXPECT_TRUE(shownSummaries().contains("Crash on save"));
   EXPECT_GE(changes.count(), 2) << "every change is told to the project, so it is saved";
 }
@@ -154,7 +160,8 @@ TEST_F(TrackerUiTest, EditingDeletingAndClosingNeedASelectedRow) {
   EXPECT_EQ(bugs.Count(), 2);
   EXPECT_TRUE(ui.shown().isEmpty());
 
-  // Editing on Cancel changes nothing; on OK it writes.
+  // Editing on Cancel changes nothing; on OK it writes and stamps the item;
+  // OK without a change leaves the stamp alone.
   panel->selectRow(1);
   script = [](QDialog& dialog) {
     dynamic_cast<frmTrackerItem&>(dialog).summary().setText("changed");
@@ -166,17 +173,27 @@ TEST_F(TrackerUiTest, EditingDeletingAndClosingNeedASelectedRow) {
     dynamic_cast<frmTrackerItem&>(dialog).summary().setText("changed");
     dialog.accept();
   };
+  EXPECT_EQ(second.DateModified(), 0.0);
+  const double before = oledate::now();
   emit panel->table().doubleClicked(panel->model().index(1, kSummary - 1));
   EXPECT_EQ(second.Summary(), "changed");
   EXPECT_EQ(panel->selectedRow(), 1) << "a refill keeps the selected item";
+  EXPECT_GE(second.DateModified(), before);
+  second.setDateModified(1.5);
+  script = [](QDialog& dialog) { dialog.accept(); };
+  chooseMenuEntry("EditItem");
+  EXPECT_EQ(second.DateModified(), 1.5);
 
-  // The check box column flips Closed and nothing else.
+  // The check box column flips Closed, stamped with the time, and opens no dialog.
   const int dialogsBefore = dialogsRun;
   emit panel->table().doubleClicked(panel->model().index(1, kCheckBox - 1));
   EXPECT_TRUE(second.Closed());
+  EXPECT_GE(second.DateClosing(), before);
+  EXPECT_GE(second.DateModified(), before);
+  const double closedAt = second.DateClosing();
   emit panel->table().doubleClicked(panel->model().index(1, kCheckBox - 1));
   EXPECT_FALSE(second.Closed());
-  EXPECT_EQ(second.DateClosing(), 40000);
+  EXPECT_EQ(second.DateClosing(), closedAt) << "reopening keeps when it was last closed";
   EXPECT_EQ(dialogsRun, dialogsBefore);
 
   // Delete asks; No keeps the item, Yes removes it.
@@ -313,4 +330,29 @@ TEST_F(TrackerUiTest, AutoExpandMakesOnlyTheSelectedRowTall) {
   EXPECT_EQ(tallRows(), QList<int>({2}));
   project().noteTrackersChanged();  // a refill keeps the selected row, and its height
   EXPECT_EQ(tallRows(), QList<int>({2}));
+}
+
+// The IDE builds the panel when it first shows, over a project that may
+// have trackers already, and keeps it while projects close and open.
+TEST_F(TrackerUiTest, TheTabBarShowsForAPanelBuiltOverAnOpenProjectAndAfterAReopen) {
+  addTracker("Bugs");
+  addTracker("Tasks");
+  frmTodoList built(model, ui);
+  built.resize(600, 300);
+  built.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(built.tabs().count(), 2);
+  EXPECT_TRUE(built.tabs().isVisible());
+  EXPECT_GT(built.tabs().height(), 10) << "before the first item";
+
+  built.hide();
+  model.takeProject();
+  auto reopened = std::make_unique<cProject>(ui);
+  reopened->colTrackers.AddWithDefaults("Bugs");
+  model.setProject(std::move(reopened));
+  built.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(built.tabs().count(), 1);
+  EXPECT_TRUE(built.tabs().isVisible());
+  EXPECT_GT(built.tabs().height(), 10) << "after the project was opened again";
 }

@@ -210,6 +210,9 @@ void frmTodoList::RefreshTabs() {
         break;
       }
   }
+  // A tab bar not shown yet keeps the size it had without tabs in its
+  // layout: the bar would stay zero high once the panel shows.
+  tabs_->updateGeometry();
   if (open->colTrackers.Count() == 0) {
     setEmptyState(true);
     return;
@@ -363,7 +366,9 @@ void frmTodoList::toggleClosed(int row) {
   cTracker* tracker = AT();
   if (!tracker || row < 0 || row >= model_->rowCount()) return;
   if (cTrackerItem* item = tracker->item(hexKey(model_->rowAt(row).id))) {
+    const cTrackerItem before = item->Copy();
     item->setClosed(!item->Closed());
+    item->noteChange(before, oledate::now());
     noteChanged();
   }
 }
@@ -374,7 +379,9 @@ void frmTodoList::addItem() {
   if (!tracker || !open) return;
   cTrackerItem item;
   item.setSubmittedBy(open->devcol.defaultDev());
-  item.setDateCreated(oledate::today());
+  const double now = oledate::now();
+  item.setDateCreated(now);
+  item.setDateModified(now);
   item.setSummary(QStringLiteral("New"));
   aiId_ = tracker->AddIndirect(item).ID();
   frmTrackerItem editor(*open, *tracker, *ai(), true, runDialog_, this);

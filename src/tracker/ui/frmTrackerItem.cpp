@@ -195,6 +195,7 @@ void frmTrackerItem::showItem() {
 }
 
 void frmTrackerItem::storeItem() {
+  const cTrackerItem before = item_.Copy();
   item_.setSummary(summary_->text());
   item_.setDetailedDesc(description_->toPlainText());
   item_.setCategory(chosen(*category_));
@@ -206,6 +207,7 @@ void frmTrackerItem::storeItem() {
   item_.setClosed(closed_->isChecked());
   item_.setHidden(hidden_->isChecked());
   item_.setLocked(locked_->isChecked());
+  item_.noteChange(before, oledate::now());
 }
 
 // The lists keep their choice across an edit when it still exists.
