@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libqscintilla2-qt6-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb xauth fonts-dejavu-core qt6-qpa-plugins
-  clang-14 libclang-rt-14-dev python3)
+  clang-14 libclang-rt-14-dev python3 xdotool openbox x11-utils)
+# xdotool and openbox for the test that types into the real window.
 # C for the plug-ins, dpkg-shlibdeps for `cpack -G DEB`, update-mime-database for the associations.
 packages+=(gcc dpkg-dev shared-mime-info)
 missing=()
