@@ -69,7 +69,9 @@ void MainStatusBar::follow(frmDoc* doc) {
   if (followed_ && followed_->Cs()) followed_->Cs()->removeEventFilter(this);
   followed_ = doc;
   if (doc) {
-    connections_ << connect(doc->Cs(), &QsciScintilla::cursorPositionChanged, this, &MainStatusBar::showDocument)
+    // The editor reports caret moves from inside its paint: the labels follow after it.
+    connections_ << connect(doc->Cs(), &QsciScintilla::cursorPositionChanged, this, &MainStatusBar::showDocument,
+                            Qt::QueuedConnection)
                  << connect(&doc->document(), &TextDocument::formatChanged, this, &MainStatusBar::showDocument)
                  << connect(doc, &QObject::destroyed, this, [this] { follow(nullptr); });
     // The Insert key switches overwrite without a signal of its own.

@@ -96,10 +96,12 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   void sourceDocumentClosed(frmDoc* doc) override;
   bool HasSymbols(const QString& file) override;
   void ScanFile(const QString& file) override;
+  void refreshActiveProgram() override;
   bool IsInDeclarationSection(int line) override;
 
   // ScannerHost
   std::optional<bool> mustRefresh(const QString& path) const override;
+  void fileScanned(const QString& path) override;
   const cProject* currentProject() const override;
   void setStatusText(const QString& text) override;
 

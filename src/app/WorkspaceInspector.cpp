@@ -29,6 +29,13 @@ void Workspace::ScanFile(const QString& file) {
   emit programTreeChanged();
 }
 
+void Workspace::refreshActiveProgram() {
+  frmDoc* doc = activeSource();
+  if (!doc) return;
+  ScanFile(doc->filename());
+  doc->symbolsScanned();
+}
+
 bool Workspace::IsInDeclarationSection(int line) {
   const frmDoc* doc = activeSource();
   if (!app_.inspector || !doc) return false;
@@ -46,6 +53,11 @@ std::optional<bool> Workspace::mustRefresh(const QString& path) const {
   QString lookup = path;
   if (const auto* doc = qobject_cast<const frmDoc*>(FindOpenDocument(lookup))) return doc->mustRefresh();
   return std::nullopt;
+}
+
+void Workspace::fileScanned(const QString& path) {
+  QString lookup = path;
+  if (auto* doc = qobject_cast<frmDoc*>(FindOpenDocument(lookup))) doc->symbolsScanned();
 }
 
 const cProject* Workspace::currentProject() const { return app_.project.CurrentProject(); }

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMimeData>
+#include <utility>
 
 #include "editor/CodeEditorAccessible.h"
 #include "editor/FenixLexer.h"
@@ -31,11 +32,19 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
   setUtf8(true);
   setUpAppearance();
   setUpMarkers();
+  // Scintilla sends its notices from inside its own paint and edits: they
+  // only record what happened here, and what follows runs from afterNotice_.
   connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &CodeEditor::onUpdateUi);
   connect(this, &QsciScintilla::textChanged, this, [this] {
     if (!loading_) emit changed();
   });
-  connect(this, &QsciScintilla::linesChanged, this, &CodeEditor::updateLineNumberWidth);
+  connect(this, &QsciScintilla::linesChanged, this, [this] {
+    if (std::exchange(lineNumberWidthDue_, true)) return;
+    afterNotice_.post([this] {
+      lineNumberWidthDue_ = false;
+      updateLineNumberWidth();
+    });
+  });
   connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
           [this](int position, int type, const char*, int, int, int, int, int, int, int) {
             if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))
@@ -44,15 +53,18 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
   connect(this, qOverload<const char*, int>(&QsciScintillaBase::SCN_AUTOCSELECTION), this,
           [this](const char* selection, int) { onCompletionSelected(selection); });
   connect(this, &QsciScintillaBase::SCN_AUTOCCANCELLED, this, &CodeEditor::onCompletionCancelled);
-  connect(this, &QsciScintillaBase::SCN_AUTOCSELECTIONCHANGE, this,
-          [this](const char* selection, int, int) { emit completionEntryHighlighted(QString::fromUtf8(selection)); });
+  connect(this, &QsciScintillaBase::SCN_AUTOCSELECTIONCHANGE, this, [this](const char* selection, int, int) {
+    afterNotice_.post([this, entry = QString::fromUtf8(selection)] { emit completionEntryHighlighted(entry); });
+  });
   // The base class steps through call tips of its own and fails on ours.
   disconnect(this, SIGNAL(SCN_CALLTIPCLICK(int)), this, SLOT(handleCallTipClick(int)));
   connect(this, &QsciScintillaBase::SCN_CALLTIPCLICK, this, &CodeEditor::onCallTipClicked);
   connect(this, &QsciScintilla::marginClicked, this, [this](int margin, int line, Qt::KeyboardModifiers) {
     if (margin != kSymbolMargin) return;
-    setCursorPosition(line, 0);
-    toggleBookmark();
+    afterNotice_.post([this, line] {
+      setCursorPosition(line, 0);
+      toggleBookmark();
+    });
   });
 }
 
@@ -490,11 +502,21 @@ void CodeEditor::reportSelection() {
   }
 }
 
+// Sent from inside the editor's paint: anything that reacts to it may paint,
+// open a window or change another widget, so it runs once the paint is over.
 void CodeEditor::onUpdateUi(int updated) {
+  // Updates caused by showing or closing the tip itself move no context.
+  if (!closingCallTip_) tipContextUpdate_ |= updated & (SC_UPDATE_CONTENT | SC_UPDATE_SELECTION);
+  if (std::exchange(updateDue_, true)) return;
+  afterNotice_.post([this] { settleUpdate(); });
+}
+
+void CodeEditor::settleUpdate() {
+  updateDue_ = false;
+  const bool tipContextMoved = std::exchange(tipContextUpdate_, 0) != 0;
   reportSelection();
   noticeCallTipCancelled();
-  if (callTipShown_ && !closingCallTip_ && (updated & (SC_UPDATE_CONTENT | SC_UPDATE_SELECTION)))
-    emit callTipContextChanged();
+  if (callTipShown_ && tipContextMoved) emit callTipContextChanged();
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/PostedCalls.h"
 #include "editor/CodeEditorAccessible.h"
 #include "editor/EditorLanguage.h"
 #include "editor/FenixTokenizer.h"
@@ -175,7 +176,8 @@ class CodeEditor : public QsciScintilla {
  signals:
   // Local files were dropped on the editor.
   void filesDropped(const QList<QUrl>& files);
-  // The text changed by an edit (not by loading).
+  // The text changed by an edit (not by loading). Sent from inside the
+  // editor's own notice: listeners record state and post any work.
   void changed();
   void selectionRangeChanged(const SelectionRange& range);
   // A character is about to enter the text.
@@ -226,6 +228,7 @@ class CodeEditor : public QsciScintilla {
   void setUpMarkers();
   void updateLineNumberWidth();
   void onUpdateUi(int updated);
+  void settleUpdate();
   void onCompletionSelected(const char* selection);
   void onCompletionCancelled();
   void onCallTipClicked(int direction);
@@ -240,6 +243,11 @@ class CodeEditor : public QsciScintilla {
   FindReplaceDialog* ensureFindDialog();
 
   QuietEditNotices quietEdits_{*this};
+  // What Scintilla's notices start runs from here (see onUpdateUi).
+  PostedCalls afterNotice_{*this};
+  bool updateDue_ = false;
+  int tipContextUpdate_ = 0;
+  bool lineNumberWidthDue_ = false;
   mutable LineColumns columns_;
   QString languageName_;
   bool loading_ = false;

@@ -33,13 +33,13 @@ void CodeEditor::onCompletionSelected(const char* selection) {
   if (!completionShown_) return;
   const QString entry = QString::fromUtf8(selection);
   cancelCompletionEntries();  // keeps the editor from inserting it itself
-  emit completionEntryChosen(entry);
+  afterNotice_.post([this, entry] { emit completionEntryChosen(entry); });
 }
 
 void CodeEditor::onCompletionCancelled() {
   if (!completionShown_) return;
   completionShown_ = false;
-  emit completionEntriesCancelled();
+  afterNotice_.post([this] { emit completionEntriesCancelled(); });
 }
 
 // --- Call tip ---
@@ -71,7 +71,9 @@ void CodeEditor::cancelCallTipText() {
 bool CodeEditor::isCallTipShown() const { return callTipShown_; }
 
 void CodeEditor::onCallTipClicked(int direction) {
-  if (callTipShown_) emit callTipArrowClicked(direction == 1);
+  afterNotice_.post([this, direction] {
+    if (callTipShown_) emit callTipArrowClicked(direction == 1);
+  });
 }
 
 // The editor itself closes a tip on some keys (Escape, Enter, moving away).

@@ -29,5 +29,7 @@ class DocumentHost {
   // The program inspector's scanner.
   virtual bool HasSymbols(const QString& file) = 0;
   virtual void ScanFile(const QString& file) = 0;
+  // Rescans the active document's program; files marked for a rescan are read again.
+  virtual void refreshActiveProgram() = 0;
   virtual bool IsInDeclarationSection(int line) = 0;
 };

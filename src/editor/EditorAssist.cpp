@@ -109,7 +109,9 @@ void EditorAssist::onCompletionChosen(const QString& entry) {
   // The editor shows one popup at a time: the list hid the tip of the call
   // the word was typed in; it comes back now.
   const QString call = EnclosingCallName();
-  if (!call.isEmpty()) ShowCallTip(call);
+  if (call.isEmpty()) return;
+  ShowCallTip(call);
+  updateCallTip();  // on the argument the caret is in
 }
 
 // --- Call tip ---

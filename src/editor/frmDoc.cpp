@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "base/UserInterface.h"
 #include "editor/CodeEditor.h"
@@ -21,7 +22,8 @@ frmDoc::frmDoc(DocumentHost& host, const EditorLanguage* language, QWidget* pare
   if (language) cs_->setUpForFenix(*language);
   assist_ = new EditorAssist(*cs_);
   connect(document_, &TextDocument::formatChanged, cs_, [this] { cs_->setLineEnding(document_->format().lineEnding); });
-  connect(document_, &TextDocument::dirtyChanged, this, [this] { MakeCaption(); });
+  // The flag changes inside the editor's edit notice; the tab's caption follows after it.
+  connect(document_, &TextDocument::dirtyChanged, this, [this] { MakeCaption(); }, Qt::QueuedConnection);
   connect(document_, &TextDocument::filenameChanged, this, [this] { emit filenameChanged(); });
   layout->addWidget(cs_);
   setFocusProxy(cs_);
@@ -92,8 +94,18 @@ void frmDoc::activated() {
 
 void frmDoc::deactivated() { MakeCaption(); }
 
+// Sent from inside the editor's edit: only the state changes here.
 void frmDoc::onTextChanged() {
   document_->setIsDirty(true);
+  if (!rangoActual_ || mustRefresh_ || std::exchange(declarationCheckDue_, true)) return;
+  afterEdit_.post([this] {
+    declarationCheckDue_ = false;
+    checkDeclarationEdit();
+  });
+}
+
+// A name typed in a declaration is scanned once the caret leaves its line.
+void frmDoc::checkDeclarationEdit() {
   if (!rangoActual_ || mustRefresh_) return;
   if (host_.IsInDeclarationSection(rangoActual_->startLine) && cs_->caretOnIdentifierOrKeyword()) mustRefresh_ = true;
 }
@@ -101,11 +113,20 @@ void frmDoc::onTextChanged() {
 void frmDoc::onSelectionChanged(const SelectionRange& range) {
   cs_->setHighlightedLine(-1);
   if (rangoActual_ && range.startLine != rangoActual_->startLine) {
-    if (mustRefresh_) {
-      host_.ScanFile(filename());
-      mustRefresh_ = false;
-    }
+    if (mustRefresh_) refreshSymbolsLater();
     if (assist_->isCallTipActive()) assist_->closeCallTip();
   }
   rangoActual_ = range;
+}
+
+// Edited declarations reach the inspector, which shows the active document's
+// program (this one, or one that includes it). The scan rebuilds the tree and
+// word lists and writes the status bar: it runs after the caller (a caret
+// move reported from the editor's paint, a save, a reload) has returned.
+void frmDoc::refreshSymbolsLater() {
+  if (std::exchange(refreshDue_, true)) return;
+  afterEdit_.post([this] {
+    refreshDue_ = false;
+    if (mustRefresh_) host_.refreshActiveProgram();
+  });
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/PostedCalls.h"
 #include "base/ui/DocumentWindow.h"
 #include "editor/FileOnDisk.h"
 #include "editor/SelectionRange.h"
@@ -29,6 +30,8 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   void setIsDirty(bool dirty);
   const std::optional<SelectionRange>& rangoActual() const { return rangoActual_; }
   bool mustRefresh() const { return mustRefresh_; }
+  // A scan read the document's text: its declarations are known again.
+  void symbolsScanned() { mustRefresh_ = false; }
 
   // Loads a file's text; the document stays unmodified.
   bool loadFile(const QString& path, QString* error = nullptr);
@@ -69,7 +72,9 @@ class frmDoc : public DocumentWindow, public SourceDocument {
 
  private:
   void onTextChanged();
+  void checkDeclarationEdit();
   void onSelectionChanged(const SelectionRange& range);
+  void refreshSymbolsLater();
   void ShowHelp();
   bool isReadOnlyFile() const;
   QString chooseSaveName();
@@ -87,6 +92,10 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   CodeEditor* cs_;
   EditorAssist* assist_;
   bool mustRefresh_ = false;
+  // Work that the editor's notices start, run once they return.
+  PostedCalls afterEdit_{*this};
+  bool declarationCheckDue_ = false;
+  bool refreshDue_ = false;
   std::optional<SelectionRange> rangoActual_;
   bool deletedOnDisk_ = false;
   // A question about the file is open: further checks wait for its answer.

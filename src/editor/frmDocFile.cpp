@@ -69,6 +69,7 @@ bool frmDoc::SaveDocument(bool bSaveAs) {
   setCaptionText(paths::fileName(target));
   deletedOnDisk_ = false;
   MakeCaption();
+  if (mustRefresh_) refreshSymbolsLater();
   return true;
 }
 
@@ -162,6 +163,7 @@ bool frmDoc::askReloadOverEdits() {
 void frmDoc::reloadFrom(const QByteArray& bytes) {
   cs_->reloadText(document_->reload(bytes));
   mustRefresh_ = true;  // its declarations may have changed
+  refreshSymbolsLater();
   MakeCaption();
 }
 

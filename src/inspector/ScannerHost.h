@@ -23,6 +23,8 @@ class ScannerHost : public OpenDocumentTexts {
     (void)path;
     return std::nullopt;
   }
+  // The scan has read the path (its document's text when one is open).
+  virtual void fileScanned(const QString& path) { (void)path; }
   virtual const cProject* currentProject() const { return nullptr; }
   // Whether an include may name this path: an existing file (not a folder).
   virtual bool isSourceFile(const QString& path) const { return QFileInfo(path).isFile(); }

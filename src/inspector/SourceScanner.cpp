@@ -416,9 +416,10 @@ QString SourceScanner::ScanFile(const QString& requested) {
     file = project->AbsolutePath(project->mainSource());
   file = storedPath(file);
   // An open, unchanged document whose symbols are known needs no reading,
-  // unless the file asked for (an include of it) was edited.
+  // unless the file asked for or an include of it was edited.
   const bool requestedEdited = host_.mustRefresh(storedPath(requested)).value_or(false);
-  if (host_.mustRefresh(file) == false && store_.hasRecordsOf(file) && !requestedEdited) return file;
+  if (host_.mustRefresh(file) == false && store_.hasRecordsOf(file) && !requestedEdited && !anIncludeIsMarked(file))
+    return file;
   host_.setStatusText(kCollecting);
   inBlockComment_ = false;
   baseFolder_ = paths::folderOf(file);
@@ -441,6 +442,23 @@ void SourceScanner::scanFile(const QString& file, bool include) {
   readThisScan_.insert(file);
   store_.removeRecordsOf(file);
   FileScan(*this, file).run();
+  host_.fileScanned(file);
+}
+
+// The includes the store knows of for a file, followed through their own:
+// an edited one, open in another tab, makes the whole program out of date.
+bool SourceScanner::anIncludeIsMarked(const QString& file) const {
+  QSet<QString> visited{file};
+  QStringList pending{file};
+  while (!pending.isEmpty()) {
+    for (const staticNode* record : store_.recordsOf(pending.takeLast())) {
+      if (record->varType != u"INCLUDE" || visited.contains(record->Name)) continue;
+      if (host_.mustRefresh(record->Name).value_or(false)) return true;
+      visited.insert(record->Name);
+      pending << record->Name;
+    }
+  }
+  return false;
 }
 
 // An include whose records are reused still makes its types known to the

@@ -45,6 +45,7 @@ class SourceScanner {
   friend class FileScan;
   void scanFile(const QString& file, bool include);
   void reuseFromStore(const QString& file);
+  bool anIncludeIsMarked(const QString& file) const;
   void addTypeNamesOf(const QString& file, QSet<QString>& visited);
   QString resolveInclude(const QString& written) const;
   bool isTypeWord(const QString& low) const { return typeWords_.contains(low); }

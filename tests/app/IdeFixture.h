@@ -48,7 +48,11 @@ class IdeFixture : public ::testing::Test {
     for (DocumentWindow* doc : workspace().documents()) list << doc->windowTitle();
     return list;
   }
-  void type(frmDoc* doc, const QString& text) { doc->Cs()->insertAtCaret(text); }
+  // What the editor's notices start runs once they return, before the next key.
+  void type(frmDoc* doc, const QString& text) {
+    doc->Cs()->insertAtCaret(text);
+    QCoreApplication::sendPostedEvents();
+  }
   static QByteArray readBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

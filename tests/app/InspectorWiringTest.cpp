@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "base/Paths.h"
 #include "editor/EditorAssist.h"
 #include "inspector/ui/Frm_tree.h"
 #include "inspector/ui/InspectorIcons.h"
@@ -24,7 +25,10 @@ class InspectorWiringTest : public IdeFixture {
     doc->Cs()->setSelectionRange({line, column, line, column});
     type(doc, text);
   }
-  void moveCaretTo(frmDoc* doc, int line) { doc->Cs()->setSelectionRange({line, 0, line, 0}); }
+  void moveCaretTo(frmDoc* doc, int line) {
+    doc->Cs()->setSelectionRange({line, 0, line, 0});
+    QCoreApplication::sendPostedEvents();
+  }
 
   // The panel's rows as indented "text #image" lines (-1: no image).
   QStringList panelRows(const QModelIndex& parent = {}, int depth = 0) const {
@@ -70,6 +74,16 @@ class InspectorWiringTest : public IdeFixture {
     QCoreApplication::processEvents();
   }
   static int caretLine(frmDoc* doc) { return doc->Cs()->selectionRange().startLine; }
+  // A new project in the work folder whose main source includes the other file.
+  void openProjectOf(const QString& mainPath, const QString& includePath) {
+    ui.answerSaveFile(folder.file("work/game.cvp"));
+    window->runCommand("mnuFileNewProject");
+    cProject* project = app.project.CurrentProject();
+    ASSERT_TRUE(project);
+    ASSERT_TRUE(project->AddFile(mainPath, false));
+    ASSERT_TRUE(project->AddFile(includePath, false));
+    project->setMainSource(paths::fileName(mainPath));
+  }
 };
 
 TEST_F(InspectorWiringTest, ThePanelShowsTheProgramWithItsImagesAndLeadsToDeclarations) {
@@ -206,18 +220,38 @@ TEST_F(InspectorWiringTest, AnEditedDeclarationLineIsRescannedWhenTheCaretLeaves
   EXPECT_FALSE(doc->mustRefresh());
 }
 
+// A declaration renamed with the caret still on its line reaches the tree
+// when the document is saved, when another program's change to it is
+// reloaded, and when the user switches to the tab of the program's main source.
+TEST_F(InspectorWiringTest, ARenamedDeclarationReachesTheTreeWithoutTheCaretLeavingItsLine) {
+  const QString mainPath = writeFile("main.prg", "include \"lib.inc\";\nprocess hero()\nbegin\nend\n");
+  const QString libPath = writeFile("lib.inc", "global\n  int speed;\nend\n");
+  openProjectOf(mainPath, libPath);
+  frmDoc* main = open(mainPath);
+  frmDoc* lib = open(libPath);
+  ASSERT_EQ(shownNames(), QStringList({"speed", "hero"}));
+
+  typeAt(lib, 1, 11, "2");
+  ASSERT_TRUE(lib->SaveDocument(false));
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(shownNames(), QStringList({"speed2", "hero"})) << "after saving";
+
+  folder.write("work/lib.inc", "global\n  int velocity;\nend\n");
+  lib->checkFileOnDisk(FileOnDisk::Look::Thorough);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(shownNames(), QStringList({"velocity", "hero"})) << "after a reload";
+
+  typeAt(lib, 1, 14, "3");
+  workspace().activate(main);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(shownNames(), QStringList({"velocity3", "hero"})) << "after switching to the main source";
+}
+
 // An include open in its own tab, edited while the main source is open and unchanged.
 TEST_F(InspectorWiringTest, AnEditedIncludeOfTheProjectIsRescannedFromTheMainSource) {
-  QDir().mkpath(folder.file("work"));
-  ui.answerSaveFile(folder.file("work/game.cvp"));
-  window->runCommand("mnuFileNewProject");
-  cProject* project = app.project.CurrentProject();
-  ASSERT_TRUE(project);
   const QString mainPath = writeFile("main.prg", "include \"lib.inc\";\nprocess hero()\nbegin\nend\n");
   const QString libPath = writeFile("lib.inc", "global\n  int lives;\nend\n");
-  ASSERT_TRUE(project->AddFile(mainPath, false));
-  ASSERT_TRUE(project->AddFile(libPath, false));
-  project->setMainSource("main.prg");
+  openProjectOf(mainPath, libPath);
   open(mainPath);
   frmDoc* lib = open(libPath);
   ASSERT_EQ(shownNames(), QStringList({"lives", "hero"}));

@@ -358,7 +358,10 @@ TEST_F(CodeEditorTest, ColumnsOnALongLineFollowEdits) {
   }
 }
 
-TEST_F(CodeEditorTest, SelectionChangesAreReported) {
+// The editor notices a move while it paints; listeners hear of it once the
+// paint is over and control is back in the event loop, so that what they do
+// may paint or change other widgets.
+TEST_F(CodeEditorTest, SelectionChangesAreReportedAfterThePaint) {
   QList<SelectionRange> ranges;
   QObject::connect(&editor, &CodeEditor::selectionRangeChanged, [&](const SelectionRange& r) { ranges << r; });
   caretAt(2, 4);
@@ -366,8 +369,18 @@ TEST_F(CodeEditorTest, SelectionChangesAreReported) {
   editor.repaint();
   QTest::keyClick(&editor, Qt::Key_Right, Qt::ShiftModifier);
   editor.repaint();
+  QCoreApplication::processEvents();
   ASSERT_FALSE(ranges.isEmpty());
   EXPECT_EQ(ranges.last(), (SelectionRange{2, 4, 2, 5}));
+
+  // A move the editor itself reports only when it next paints.
+  const qsizetype heard = ranges.size();
+  editor.SendScintilla(QsciScintillaBase::SCI_SETSEL, 14UL, 16L);
+  editor.repaint();
+  EXPECT_EQ(ranges.size(), heard) << "reported from inside the paint";
+  QCoreApplication::processEvents();
+  ASSERT_EQ(ranges.size(), heard + 1);
+  EXPECT_EQ(ranges.last(), (SelectionRange{1, 0, 1, 2}));
 }
 
 TEST(CallTip, ArgumentSpans) {

@@ -76,11 +76,15 @@ struct AssistedWindow {
       if (i > 0) QTest::keyClick(&editor(), Qt::Key_Return);
       QTest::keyClicks(&editor(), lines[i]);
     }
-    QCoreApplication::processEvents();
+    settle();
   }
   void press(Qt::Key key) {
     QTest::keyClick(&editor(), key);
-    QCoreApplication::processEvents();
+    settle();
+  }
+  // The editor paints, and what its notices started runs after the paint.
+  static void settle() {
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
   }
   QString tipText() const { return doc.assist().isCallTipActive() ? doc.assist().activeTip()->text() : QString(); }
   // The highlighted argument of the open tip, as text.
@@ -219,6 +223,7 @@ TEST_F(EditorAssistTest, UpAndDownStepThroughSeveralPrototypes) {
   window.press(Qt::Key_Down);  // wraps around
   EXPECT_EQ(window.tipText(), "load_fpg(string fichero)");
   emit window.editor().SCN_CALLTIPCLICK(1);  // the up arrow
+  window.settle();
   EXPECT_EQ(window.tipText(), "load_fpg(string, pointer)");
   EXPECT_EQ(window.editor().caretRange().endLine, 0);  // the keys moved no caret
 }

@@ -18,6 +18,7 @@ class QuietDocumentHost : public DocumentHost {
   void sourceDocumentClosed(frmDoc*) override {}
   bool HasSymbols(const QString&) override { return true; }
   void ScanFile(const QString&) override {}
+  void refreshActiveProgram() override {}
   bool IsInDeclarationSection(int) override { return false; }
 
  private:
