@@ -17,7 +17,7 @@
 #include "editor/CodeEditor.h"
 #include "editor/DocumentHost.h"
 #include "editor/EditorAssist.h"
-#include "editor/LanguageDefinition.h"
+#include "language/LanguageDefinition.h"
 #include "editor/WordListIndex.h"
 #include "editor/frmDoc.h"
 #include "base/AtomicFile.h"

@@ -6,8 +6,8 @@
 
 #include "base/AtomicFile.h"
 #include "base/Cp1252.h"
-#include "editor/EditorLanguage.h"
-#include "editor/LanguageDefinition.h"
+#include "language/EditorLanguage.h"
+#include "language/LanguageDefinition.h"
 
 namespace benchsources {
 namespace {

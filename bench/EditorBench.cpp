@@ -27,7 +27,7 @@
 #include "support/QuietDocumentHost.h"
 #include "editor/CodeEditor.h"
 #include "editor/DocumentHost.h"
-#include "editor/EditorLanguage.h"
+#include "language/EditorLanguage.h"
 #include "editor/frmDoc.h"
 
 namespace {

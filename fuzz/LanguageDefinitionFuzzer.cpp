@@ -7,7 +7,7 @@
 
 #include "base/Cp1252.h"
 #include "editor/FenixTokenizer.h"
-#include "editor/LanguageDefinition.h"
+#include "language/LanguageDefinition.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "editor/SourceText.h"
+#include "language/SourceText.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "editor/LanguageDefinition.h"
+#include "language/LanguageDefinition.h"
 #include "inspector/ProgramTree.h"
 #include "inspector/ScannerHost.h"
 #include "inspector/SourceScanner.h"

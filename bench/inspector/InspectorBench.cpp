@@ -17,9 +17,9 @@
 
 #include "SyntheticProgram.h"
 #include "base/Cp1252.h"
-#include "editor/LanguageDefinition.h"
-#include "editor/SourceText.h"
-#include "editor/TextLines.h"
+#include "language/LanguageDefinition.h"
+#include "language/SourceText.h"
+#include "language/TextLines.h"
 #include "inspector/ProgramTree.h"
 #include "inspector/ScannerHost.h"
 #include "inspector/SourceScanner.h"

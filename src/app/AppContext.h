@@ -7,9 +7,9 @@
 
 #include "app/AppSettings.h"
 #include "app/FileAssociations.h"
-#include "editor/AssistWordLists.h"
-#include "editor/EditorLanguage.h"
-#include "editor/LanguageDefinition.h"
+#include "language/AssistWordLists.h"
+#include "language/EditorLanguage.h"
+#include "language/LanguageDefinition.h"
 #include "editor/frmDoc.h"
 #include "inspector/ProgramInspector.h"
 #include "inspector/SymbolStore.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "editor/DocumentHost.h"
-#include "editor/OpenDocumentTexts.h"
+#include "language/OpenDocumentTexts.h"
 #include "props/ui/frmProperties.h"
 #include "inspector/ScannerHost.h"
 #include "project/RecentFiles.h"

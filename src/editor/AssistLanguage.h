@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "editor/FunctionPrototypes.h"
-#include "inspector/Tokenizer.h"
+#include "language/FunctionPrototypes.h"
+#include "language/Tokenizer.h"
 
 // What completion and call tips know of the language itself, built once and
 // shared by every document: the built-in prototypes (Help/functions.lan) and

@@ -12,12 +12,12 @@
 
 #include "base/PostedCalls.h"
 #include "editor/CodeEditorAccessible.h"
-#include "editor/EditorLanguage.h"
+#include "language/EditorLanguage.h"
 #include "editor/FenixTokenizer.h"
 #include "editor/LineColumns.h"
 #include "editor/SearchOptions.h"
 #include "editor/SelectionRange.h"
-#include "editor/SourceText.h"
+#include "language/SourceText.h"
 
 class FindReplaceDialog;
 class QMimeData;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "editor/AssistWordLists.h"
+#include "language/AssistWordLists.h"
 #include "editor/CallTip.h"
 #include "editor/CompletionList.h"
 #include "editor/SelectionRange.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "editor/EditorLanguage.h"
+#include "language/EditorLanguage.h"
 #include "editor/FenixTokenizer.h"
 
 // Colours a registered language (normally "Fenix") in the editor. Styles are

@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "editor/EditorLanguage.h"
+#include "language/EditorLanguage.h"
 
 // Token kinds of the Fenix colouring; their values double as editor styles.
 enum class TokenKind : int {

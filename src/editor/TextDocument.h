@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "editor/FileOnDisk.h"
-#include "editor/SourceText.h"
+#include "language/SourceText.h"
 
 // The file behind a source document: its name, how its bytes are stored
 // (encoding, byte order mark, line ends), what was last read from or written

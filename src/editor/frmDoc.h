@@ -6,7 +6,7 @@
 #include "base/ui/DocumentWindow.h"
 #include "editor/FileOnDisk.h"
 #include "editor/SelectionRange.h"
-#include "editor/SourceText.h"
+#include "language/SourceText.h"
 #include "toolchain/ToolchainHost.h"
 
 class CodeEditor;

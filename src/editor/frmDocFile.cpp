@@ -9,7 +9,7 @@
 #include "editor/CodeEditor.h"
 #include "editor/DocumentHost.h"
 #include "editor/TextDocument.h"
-#include "editor/TextLines.h"
+#include "language/TextLines.h"
 #include "editor/frmDoc.h"
 
 namespace {

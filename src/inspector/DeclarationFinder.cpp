@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-#include "editor/cReadFile.h"
-#include "inspector/SourceLine.h"
+#include "language/cReadFile.h"
+#include "language/SourceLine.h"
 #include "inspector/SymbolStore.h"
-#include "inspector/Tokenizer.h"
+#include "language/Tokenizer.h"
 
 namespace {
 

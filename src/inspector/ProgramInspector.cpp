@@ -1,6 +1,6 @@
 #include "inspector/ProgramInspector.h"
 
-#include "editor/AssistWordLists.h"
+#include "language/AssistWordLists.h"
 #include "inspector/DeclarationFinder.h"
 #include "inspector/ScannerHost.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "editor/OpenDocumentTexts.h"
+#include "language/OpenDocumentTexts.h"
 
 class cProject;
 

@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "base/Paths.h"
-#include "editor/LanguageDefinition.h"
-#include "editor/cReadFile.h"
+#include "language/LanguageDefinition.h"
+#include "language/cReadFile.h"
 #include "inspector/ScannerHost.h"
-#include "inspector/SourceLine.h"
+#include "language/SourceLine.h"
 #include "project/cProject.h"
 
 namespace {

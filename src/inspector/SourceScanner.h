@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "inspector/SymbolStore.h"
-#include "inspector/Tokenizer.h"
+#include "language/Tokenizer.h"
 
 class ScannerHost;
 struct LanguageDefinition;

@@ -9,7 +9,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/Cp1252.h"
-#include "editor/TextLines.h"
+#include "language/TextLines.h"
 #include "inspector/SymbolStore.h"
 
 namespace symbolcache {

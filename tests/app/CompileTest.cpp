@@ -10,7 +10,7 @@
 #include "app/DockingHost.h"
 #include "app/IdeToolchainHost.h"
 #include "app/MainMenu.h"
-#include "editor/cReadFile.h"
+#include "language/cReadFile.h"
 #include "support/Screenshot.h"
 #include "toolchain/ui/OutputPanel.h"
 

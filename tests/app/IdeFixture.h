@@ -12,7 +12,7 @@
 #include "app/frmMain.h"
 #include "app/Workspace.h"
 #include "editor/CodeEditor.h"
-#include "editor/LanguageDefinition.h"
+#include "language/LanguageDefinition.h"
 #include "editor/frmDoc.h"
 #include "project/ui/frmNew.h"
 #include "support/ScriptedUserInterface.h"

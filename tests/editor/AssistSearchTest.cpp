@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Cp1252.h"
-#include "editor/FunctionPrototypes.h"
+#include "language/FunctionPrototypes.h"
 #include "editor/WordListIndex.h"
 
 // The searches behind completion and call tips, and the prototype file.

@@ -10,7 +10,7 @@
 #include "editor/CodeEditor.h"
 #include "editor/DocumentHost.h"
 #include "editor/EditorAssist.h"
-#include "editor/LanguageDefinition.h"
+#include "language/LanguageDefinition.h"
 #include "editor/frmDoc.h"
 #include "inspector/ProgramTree.h"
 #include "support/QuietDocumentHost.h"

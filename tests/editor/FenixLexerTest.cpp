@@ -6,7 +6,7 @@
 #include "base/Cp1252.h"
 #include "editor/CodeEditor.h"
 #include "editor/FenixTokenizer.h"
-#include "editor/LanguageDefinition.h"
+#include "language/LanguageDefinition.h"
 
 // The colouring in the editor is worked out piecewise: from the edited line
 // on, and only as far as is shown. Whatever the order of edits and views, it

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "editor/FenixTokenizer.h"
-#include "editor/LanguageDefinition.h"
+#include "language/LanguageDefinition.h"
 
 namespace {
 

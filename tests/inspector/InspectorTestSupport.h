@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "base/Cp1252.h"
-#include "editor/LanguageDefinition.h"
+#include "language/LanguageDefinition.h"
 #include "inspector/ScannerHost.h"
 #include "inspector/SymbolStore.h"
 

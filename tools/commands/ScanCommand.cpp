@@ -6,7 +6,7 @@
 #include "ConsoleUserInterface.h"
 #include "Json.h"
 #include "commands/ProjectOpening.h"
-#include "editor/LanguageDefinition.h"
+#include "language/LanguageDefinition.h"
 #include "inspector/ScannerHost.h"
 #include "inspector/SourceScanner.h"
 #include "inspector/SymbolCache.h"

@@ -1,4 +1,4 @@
-#include "editor/LanguageDefinition.h"
+#include "language/LanguageDefinition.h"
 
 #include <QFileInfo>
 
@@ -6,7 +6,7 @@
 #include "base/Cp1252.h"
 #include "base/ProgramFolder.h"
 #include "base/UserInterface.h"
-#include "editor/TextLines.h"
+#include "language/TextLines.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "editor/EditorLanguage.h"
+#include "language/EditorLanguage.h"
 
 void EditorLanguages::registerLanguage(const EditorLanguage& language) {
   byLowerName_[language.name.toLower()] = language;

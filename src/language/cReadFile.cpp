@@ -1,8 +1,8 @@
-#include "editor/cReadFile.h"
+#include "language/cReadFile.h"
 
 #include "base/Utf16Search.h"
-#include "editor/OpenDocumentTexts.h"
-#include "editor/SourceText.h"
+#include "language/OpenDocumentTexts.h"
+#include "language/SourceText.h"
 
 void cReadFile::setFilename(const QString& path) {
   filename_ = path;

@@ -4,8 +4,8 @@
 #include <QMap>
 #include <QTemporaryDir>
 
-#include "editor/OpenDocumentTexts.h"
-#include "editor/cReadFile.h"
+#include "language/OpenDocumentTexts.h"
+#include "language/cReadFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/LanguageDefinition.h"
+#include "language/LanguageDefinition.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempProgramFolder.h"
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "inspector/SourceLine.h"
+#include "language/SourceLine.h"
 
 namespace {
 

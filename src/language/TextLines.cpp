@@ -1,4 +1,4 @@
-#include "editor/TextLines.h"
+#include "language/TextLines.h"
 
 namespace textlines {
 

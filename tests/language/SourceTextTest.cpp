@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 
 #include "base/AtomicFile.h"
-#include "editor/SourceSamples.h"
+#include "language/SourceSamples.h"
 
 TEST(SourceText, RecognisesAndWritesBackTheSameBytes) {
   QTemporaryDir dir;

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "editor/EditorLanguage.h"
+#include "language/EditorLanguage.h"
 
 class UserInterface;
 

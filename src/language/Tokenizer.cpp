@@ -1,6 +1,6 @@
-#include "inspector/Tokenizer.h"
+#include "language/Tokenizer.h"
 
-#include "inspector/SourceLine.h"
+#include "language/SourceLine.h"
 
 Tokenizer::Tokenizer(const QStringList& symbols) {
   QStringList separators = symbols;

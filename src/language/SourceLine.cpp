@@ -1,4 +1,4 @@
-#include "inspector/SourceLine.h"
+#include "language/SourceLine.h"
 
 #include "base/Utf16Search.h"
 

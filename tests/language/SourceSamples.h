@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QList>
 
-#include "editor/SourceText.h"
+#include "language/SourceText.h"
 
 // Source files as they are found on disk, with how they must be recognised.
 struct SourceSample {

@@ -1,4 +1,4 @@
-#include "editor/SourceText.h"
+#include "language/SourceText.h"
 
 #include "base/AtomicFile.h"
 #include "base/Cp1252.h"

@@ -1,4 +1,4 @@
-#include "editor/FunctionPrototypes.h"
+#include "language/FunctionPrototypes.h"
 
 #include <QFile>
 
