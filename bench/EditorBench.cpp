@@ -25,10 +25,10 @@
 #include "BenchSources.h"
 #include "SilentUserInterface.h"
 #include "support/QuietDocumentHost.h"
-#include "editor/CodeEditor.h"
-#include "editor/DocumentHost.h"
+#include "editor/ui/CodeEditor.h"
+#include "editor/ui/DocumentHost.h"
 #include "language/EditorLanguage.h"
-#include "editor/frmDoc.h"
+#include "editor/ui/frmDoc.h"
 
 namespace {
 

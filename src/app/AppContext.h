@@ -10,7 +10,7 @@
 #include "language/AssistWordLists.h"
 #include "language/EditorLanguage.h"
 #include "language/LanguageDefinition.h"
-#include "editor/frmDoc.h"
+#include "editor/ui/frmDoc.h"
 #include "inspector/ProgramInspector.h"
 #include "inspector/SymbolStore.h"
 #include "map/ColourTables.h"

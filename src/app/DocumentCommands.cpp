@@ -10,8 +10,8 @@
 #include "app/Workspace.h"
 #include "base/UserInterface.h"
 #include "editor/HelpPages.h"
-#include "editor/CodeEditor.h"
-#include "editor/frmDoc.h"
+#include "editor/ui/CodeEditor.h"
+#include "editor/ui/frmDoc.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QMenu>
 
 #include "app/Workspace.h"
-#include "editor/frmDoc.h"
+#include "editor/ui/frmDoc.h"
 
 QList<QPair<QString, QString>> documentTabMenuItems(Workspace& workspace) {
   auto* source = qobject_cast<frmDoc*>(workspace.activeDocument());

@@ -5,7 +5,7 @@
 
 #include "app/AppContext.h"
 #include "app/Workspace.h"
-#include "editor/frmDoc.h"
+#include "editor/ui/frmDoc.h"
 #include "toolchain/ui/CompilerBusyIndicator.h"
 #include "toolchain/ui/OutputPanel.h"
 

@@ -7,9 +7,9 @@
 #include <QStatusBar>
 
 #include "app/Workspace.h"
-#include "editor/CodeEditor.h"
+#include "editor/ui/CodeEditor.h"
 #include "editor/TextDocument.h"
-#include "editor/frmDoc.h"
+#include "editor/ui/frmDoc.h"
 
 namespace {
 

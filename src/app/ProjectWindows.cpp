@@ -10,7 +10,7 @@
 #include "app/FileDialogFilter.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
-#include "editor/frmDoc.h"
+#include "editor/ui/frmDoc.h"
 #include "project/ui/Frm_project.h"
 #include "project/ui/frmNew.h"
 #include "project/ui/frmProjectBrowser.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "editor/DocumentHost.h"
+#include "editor/ui/DocumentHost.h"
 #include "language/OpenDocumentTexts.h"
 #include "props/ui/frmProperties.h"
 #include "inspector/ScannerHost.h"

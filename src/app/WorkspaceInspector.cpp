@@ -6,8 +6,8 @@
 #include "app/AppContext.h"
 #include "app/Workspace.h"
 #include "base/ProgramFolder.h"
-#include "editor/CodeEditor.h"
-#include "editor/frmDoc.h"
+#include "editor/ui/CodeEditor.h"
+#include "editor/ui/frmDoc.h"
 #include "inspector/DeclarationFinder.h"
 
 void Workspace::setUpInspector() {

@@ -32,7 +32,7 @@
 #include "base/Paths.h"
 #include "base/ProgramFolder.h"
 #include "base/cInifile.h"
-#include "editor/frmDoc.h"
+#include "editor/ui/frmDoc.h"
 #include "props/ui/frmProperties.h"
 #include "inspector/ui/Frm_tree.h"
 #include "project/ui/frmProjectBrowser.h"

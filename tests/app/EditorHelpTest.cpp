@@ -3,7 +3,7 @@
 #include <QTextBrowser>
 
 #include "IdeFixture.h"
-#include "editor/EditorAssist.h"
+#include "editor/ui/EditorAssist.h"
 #include "info/frmWebBrowser.h"
 
 // F1 in a source document opens the help page of the word at the caret in a

@@ -5,7 +5,7 @@
 #include <QTreeView>
 
 #include "base/Paths.h"
-#include "editor/EditorAssist.h"
+#include "editor/ui/EditorAssist.h"
 #include "inspector/ui/Frm_tree.h"
 #include "inspector/ui/InspectorIcons.h"
 #include "inspector/ui/InspectorTreeModel.h"

@@ -4,7 +4,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/Cp1252.h"
-#include "editor/CodeEditor.h"
+#include "editor/ui/CodeEditor.h"
 #include "editor/FenixTokenizer.h"
 #include "language/LanguageDefinition.h"
 

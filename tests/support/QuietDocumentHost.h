@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/UserInterface.h"
-#include "editor/DocumentHost.h"
+#include "editor/ui/DocumentHost.h"
 
 // What a source document window sees with nobody around it: no main source,
 // no menus, a scanner that knows every file, and help pages shown nowhere.

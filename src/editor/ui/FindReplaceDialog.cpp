@@ -1,4 +1,4 @@
-#include "editor/FindReplaceDialog.h"
+#include "editor/ui/FindReplaceDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

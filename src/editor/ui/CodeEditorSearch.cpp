@@ -1,8 +1,8 @@
 // Find and replace of CodeEditor.
 #include <QApplication>
 
-#include "editor/CodeEditor.h"
-#include "editor/FindReplaceDialog.h"
+#include "editor/ui/CodeEditor.h"
+#include "editor/ui/FindReplaceDialog.h"
 
 int CodeEditor::searchFlags(const SearchOptions& options) const {
   return (options.matchCase ? SCFIND_MATCHCASE : 0) | (options.wholeWord ? SCFIND_WHOLEWORD : 0);

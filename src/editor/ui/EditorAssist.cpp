@@ -1,10 +1,10 @@
-#include "editor/EditorAssist.h"
+#include "editor/ui/EditorAssist.h"
 
 #include <QKeyEvent>
 
 #include "editor/AssistLanguage.h"
 #include "editor/CallContext.h"
-#include "editor/CodeEditor.h"
+#include "editor/ui/CodeEditor.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The completion list and call tip drawing of CodeEditor. What they show is
 // decided by the document's EditorAssist.
-#include "editor/CodeEditor.h"
+#include "editor/ui/CodeEditor.h"
 
 #include "editor/CallContext.h"
 

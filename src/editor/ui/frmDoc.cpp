@@ -1,4 +1,4 @@
-#include "editor/frmDoc.h"
+#include "editor/ui/frmDoc.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "base/UserInterface.h"
-#include "editor/CodeEditor.h"
-#include "editor/DocumentHost.h"
-#include "editor/EditorAssist.h"
+#include "editor/ui/CodeEditor.h"
+#include "editor/ui/DocumentHost.h"
+#include "editor/ui/EditorAssist.h"
 #include "editor/HelpPages.h"
 #include "editor/TextDocument.h"
 

@@ -1,4 +1,4 @@
-#include "editor/FenixLexer.h"
+#include "editor/ui/FenixLexer.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -6,11 +6,11 @@
 
 #include "base/Paths.h"
 #include "base/UserInterface.h"
-#include "editor/CodeEditor.h"
-#include "editor/DocumentHost.h"
+#include "editor/ui/CodeEditor.h"
+#include "editor/ui/DocumentHost.h"
 #include "editor/TextDocument.h"
 #include "language/TextLines.h"
-#include "editor/frmDoc.h"
+#include "editor/ui/frmDoc.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "editor/CodeEditorAccessible.h"
+#include "editor/ui/CodeEditorAccessible.h"
 
 #include <Qsci/qsciscintillabase.h>
 

@@ -1,4 +1,4 @@
-#include "editor/GoToLineDialog.h"
+#include "editor/ui/GoToLineDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,4 +1,4 @@
-#include "editor/CodeEditor.h"
+#include "editor/ui/CodeEditor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,10 +8,10 @@
 #include <QMimeData>
 #include <utility>
 
-#include "editor/CodeEditorAccessible.h"
-#include "editor/FenixLexer.h"
-#include "editor/FindReplaceDialog.h"
-#include "editor/GoToLineDialog.h"
+#include "editor/ui/CodeEditorAccessible.h"
+#include "editor/ui/FenixLexer.h"
+#include "editor/ui/FindReplaceDialog.h"
+#include "editor/ui/GoToLineDialog.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "base/PostedCalls.h"
-#include "editor/CodeEditorAccessible.h"
+#include "editor/ui/CodeEditorAccessible.h"
 #include "language/EditorLanguage.h"
 #include "editor/FenixTokenizer.h"
 #include "editor/LineColumns.h"
