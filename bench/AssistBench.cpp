@@ -13,7 +13,7 @@
 
 #include "SilentUserInterface.h"
 #include "support/QuietDocumentHost.h"
-#include "editor/AssistLanguage.h"
+#include "editor/DocumentLanguage.h"
 #include "editor/ui/CodeEditor.h"
 #include "editor/ui/DocumentHost.h"
 #include "editor/ui/EditorAssist.h"
@@ -22,7 +22,6 @@
 #include "editor/ui/frmDoc.h"
 #include "base/AtomicFile.h"
 #include "base/Cp1252.h"
-#include "inspector/ProgramTree.h"
 
 namespace {
 
@@ -41,13 +40,13 @@ const QString kProgramDir = QStringLiteral(CORVANE_BUILD_PROGRAM_DIR);
 // Program functions named from a small vocabulary, as games name them
 // (enemy_move_17, player_draw_3, ...): their three-letter pieces are common,
 // which is the hard case for the containing search.
-AssistWordLists programWords() {
+EditorWordLists programWords() {
   const char* const nouns[] = {"enemy", "player", "bullet", "shot", "boss", "level", "score", "menu", "star", "map"};
   const char* const verbs[] = {"move", "draw", "update", "init", "kill", "spawn", "fire", "load", "hit", "show"};
-  AssistWordLists words;
-  const QStringList builtIns = builtinFunctionNames(kProgramDir + "/Help/functions.lan");
+  EditorWordLists words;
+  const QStringList builtIns = FunctionPrototypes::load(kProgramDir + "/Help/functions.lan").names();
   words.functionNames << builtIns;
-  words.builtInCount = static_cast<int>(builtIns.size());
+  words.builtinFunctionCount = static_cast<int>(builtIns.size());
   for (int i = 0; words.functionNames.size() <= kFunctionNames; ++i) {
     words.functionNames << QStringLiteral("%1_%2_%3").arg(nouns[i % 10], verbs[(i / 10) % 10]).arg(i / 100);
     words.parameters << QStringLiteral("int x, int y");
@@ -62,11 +61,10 @@ struct Fixture {
     readWholeFile(kProgramDir + "/Help/fdl.lan", &bytes);
     definition = parseLanguageDefinition(cp1252::decode(bytes));
     fenix = fenixEditorLanguage(definition);
-    language = std::make_unique<AssistLanguage>(definition.symbols,
-                                                FunctionPrototypes::load(kProgramDir + "/Help/functions.lan"));
+    language = std::make_unique<DocumentLanguage>(definition.symbols, prototypes);
     words = programWords();
     doc = std::make_unique<frmDoc>(host, &fenix);
-    doc->assist().setLanguage(language.get());
+    doc->setLanguage(language.get());
     doc->assist().setWordLists(&words);
     doc->resize(1000, 700);
     doc->show();
@@ -96,8 +94,9 @@ struct Fixture {
   BenchHost host;
   LanguageDefinition definition;
   EditorLanguage fenix;
-  std::unique_ptr<AssistLanguage> language;
-  AssistWordLists words;
+  FunctionPrototypeFile prototypes{kProgramDir + "/Help/functions.lan"};
+  std::unique_ptr<DocumentLanguage> language;
+  EditorWordLists words;
   std::unique_ptr<frmDoc> doc;
 };
 

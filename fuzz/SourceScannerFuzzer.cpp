@@ -8,11 +8,12 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "language/LanguageDefinition.h"
 #include "inspector/ProgramTree.h"
 #include "inspector/ScannerHost.h"
 #include "inspector/SourceScanner.h"
 #include "inspector/SymbolCache.h"
+#include "language/DeclarationSection.h"
+#include "language/LanguageDefinition.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void checkStore(const SymbolStore& store, const QString& main) {
     if (!record->filename.startsWith(folder->path() + '/')) std::abort();
   const QList<const staticNode*> records = programRecords(store, main);
   InspectorTree::build(records);
-  EditorWordLists::build({}, records);
+  programWordLists({}, records);
 
   SymbolStore reread;
   if (!symbolcache::readBytes(symbolcache::toBytes(store), reread) || reread.count() > store.count()) std::abort();
@@ -94,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   checkStore(store, main);
   const QStringList lines = editing.text.split(u'\n');
   const auto lineAt = [&](int i) { return lines.at(i); };
-  scanner.IsInDeclarationSection(static_cast<int>(lines.size()) - 1, lineAt);
+  IsInDeclarationSection(scanner.tokenizer(), static_cast<int>(lines.size()) - 1, lineAt,
+                         [&](int i) { return lines.at(i).startsWith(u'*'); });
   return 0;
 }

@@ -89,7 +89,7 @@ void BM_RebuildTree(benchmark::State& state) {
   for (auto _ : state) {
     const QList<const staticNode*> records = programRecords(store, root);
     const InspectorTree tree = InspectorTree::build(records);
-    benchmark::DoNotOptimize(EditorWordLists::build({}, records));
+    benchmark::DoNotOptimize(programWordLists({}, records));
     nodes = static_cast<int>(tree.nodes().size());
   }
   state.counters["nodes"] = nodes;

@@ -7,7 +7,7 @@
 
 #include "app/AppSettings.h"
 #include "app/FileAssociations.h"
-#include "language/AssistWordLists.h"
+#include "language/EditorWordLists.h"
 #include "language/EditorLanguage.h"
 #include "language/LanguageDefinition.h"
 #include "editor/ui/frmDoc.h"
@@ -56,5 +56,5 @@ struct AppContext {
   std::unique_ptr<ProgramInspector> inspector;
   // The completion and call-tip words every source document reads, refilled
   // after each scan.
-  AssistWordLists wordLists;
+  EditorWordLists wordLists;
 };

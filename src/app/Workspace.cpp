@@ -13,7 +13,7 @@
 #include "base/Paths.h"
 #include "base/ProgramFolder.h"
 #include "base/UserInterface.h"
-#include "editor/AssistLanguage.h"
+#include "editor/DocumentLanguage.h"
 #include "editor/ui/CodeEditor.h"
 #include "editor/ui/EditorAssist.h"
 #include "editor/FileChangeWatcher.h"
@@ -49,7 +49,8 @@ Workspace::Workspace(AppContext& app, QWidget& window)
       app_(app),
       area_(new QMdiArea(&window)),
       watcher_(new FileChangeWatcher(this)),
-      sideFiles_(std::make_unique<IdeProjectSideFiles>(app, *this)) {
+      sideFiles_(std::make_unique<IdeProjectSideFiles>(app, *this)),
+      builtinFunctions_(programfolder::resource(QStringLiteral("Help/functions.lan"))) {
   setUpDocumentArea();
   setUpInspector();
   connect(area_, &QMdiArea::subWindowActivated, this, &Workspace::onSubWindowActivated);
@@ -227,7 +228,7 @@ frmDoc* Workspace::OpenSource(QString& path, bool ask) {
     const std::optional<EditorLanguage> fenix = app_.languages.find(QStringLiteral("Fenix"));
     doc = new frmDoc(*this, fenix ? &*fenix : nullptr);
     doc->assist().setWordLists(&app_.wordLists);
-    doc->assist().setLanguage(&assistLanguage());
+    doc->setLanguage(&documentLanguage());
     ++app_.sourceCounter;
     if (path.isEmpty()) {
       doc->setCaptionText(QStringLiteral("Source ") + QString::number(app_.sourceCounter));
@@ -329,12 +330,11 @@ void Workspace::OpenHelpPage(QString page, QString caption, const QString& fallb
   show(browser);
 }
 
-const AssistLanguage& Workspace::assistLanguage() {
-  if (!assistLanguage_)
-    assistLanguage_ = std::make_shared<const AssistLanguage>(
-        app_.language ? app_.language->symbols : QStringList(),
-        FunctionPrototypes::load(programfolder::resource(QStringLiteral("Help/functions.lan"))));
-  return *assistLanguage_;
+const DocumentLanguage& Workspace::documentLanguage() {
+  if (!documentLanguage_)
+    documentLanguage_ = std::make_shared<const DocumentLanguage>(
+        app_.language ? app_.language->symbols : QStringList(), builtinFunctions_);
+  return *documentLanguage_;
 }
 
 void Workspace::ShowError(const QString& text, const QString& detail) {

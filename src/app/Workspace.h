@@ -11,9 +11,10 @@
 #include "language/OpenDocumentTexts.h"
 #include "props/ui/frmProperties.h"
 #include "inspector/ScannerHost.h"
+#include "language/FunctionPrototypeFile.h"
 #include "project/RecentFiles.h"
 
-class AssistLanguage;
+class DocumentLanguage;
 
 struct AppContext;
 class DocumentWindow;
@@ -97,7 +98,6 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   bool HasSymbols(const QString& file) override;
   void ScanFile(const QString& file) override;
   void refreshActiveProgram() override;
-  bool IsInDeclarationSection(int line) override;
 
   // ScannerHost
   std::optional<bool> mustRefresh(const QString& path) const override;
@@ -136,8 +136,8 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   void onWatchedFileChanged(const QString& file, bool contentEvent);
   void setUpInspector();
   void clearInspectorTree();
-  // What completion and call tips know of Fenix, built at the first document.
-  const AssistLanguage& assistLanguage();
+  // What the source documents know of Fenix, built at the first document.
+  const DocumentLanguage& documentLanguage();
 
   AppContext& app_;
   QMdiArea* area_;
@@ -147,5 +147,7 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   FileChangeWatcher* watcher_;
   std::unique_ptr<IdeProjectSideFiles> sideFiles_;
   bool scanning_ = false;
-  std::shared_ptr<const AssistLanguage> assistLanguage_;
+  // Help/functions.lan: the inspector's built-in function names and the call tips' prototypes.
+  FunctionPrototypeFile builtinFunctions_;
+  std::shared_ptr<const DocumentLanguage> documentLanguage_;
 };

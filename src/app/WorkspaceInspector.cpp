@@ -5,16 +5,13 @@
 
 #include "app/AppContext.h"
 #include "app/Workspace.h"
-#include "base/ProgramFolder.h"
-#include "editor/ui/CodeEditor.h"
 #include "editor/ui/frmDoc.h"
 #include "inspector/DeclarationFinder.h"
 
 void Workspace::setUpInspector() {
   if (!app_.language) return;
-  app_.inspector = std::make_unique<ProgramInspector>(app_.symbols, *app_.language, *this,
-                                                      programfolder::resource(QStringLiteral("Help/functions.lan")));
-  app_.inspector->copyWordListsTo(app_.wordLists);
+  app_.inspector = std::make_unique<ProgramInspector>(app_.symbols, *app_.language, *this, builtinFunctions_);
+  app_.wordLists = app_.inspector->wordLists();
 }
 
 // An untitled document belongs to no program: it never asks for a rescan.
@@ -25,7 +22,7 @@ bool Workspace::HasSymbols(const QString& file) {
 void Workspace::ScanFile(const QString& file) {
   if (!app_.inspector || file.isEmpty()) return;
   app_.inspector->ScanFile(file);
-  app_.inspector->copyWordListsTo(app_.wordLists);
+  app_.wordLists = app_.inspector->wordLists();
   emit programTreeChanged();
 }
 
@@ -34,13 +31,6 @@ void Workspace::refreshActiveProgram() {
   if (!doc) return;
   ScanFile(doc->filename());
   doc->symbolsScanned();
-}
-
-bool Workspace::IsInDeclarationSection(int line) {
-  const frmDoc* doc = activeSource();
-  if (!app_.inspector || !doc) return false;
-  const CodeEditor* editor = doc->Cs();
-  return app_.inspector->IsInDeclarationSection(line, [editor](int index) { return editor->lineText(index); });
 }
 
 void Workspace::clearInspectorTree() {

@@ -40,6 +40,8 @@ QString unquote(const QString& value) {
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+QString valueOfLine(const QString& line) { return unquote(trimBlanks(line.mid(line.indexOf('=') + 1))); }
+
 }  // namespace
 
 IniDocument IniDocument::fromBytes(const QByteArray& bytes) {
@@ -87,8 +89,7 @@ std::optional<QString> IniDocument::value(const QString& section, const QString&
   if (!range) return std::nullopt;
   const qsizetype line = findKeyLine(*range, key);
   if (line < 0) return std::nullopt;
-  const QString& text = lines_[line];
-  return unquote(trimBlanks(text.mid(text.indexOf('=') + 1)));
+  return valueOfLine(lines_[line]);
 }
 
 QStringList IniDocument::keys(const QString& section) const {
@@ -100,6 +101,18 @@ QStringList IniDocument::keys(const QString& section) const {
     if (name) names << *name;
   }
   return names;
+}
+
+QList<IniDocument::Section> IniDocument::allSections() const {
+  QList<Section> result;
+  for (const QString& line : lines_) {
+    if (const auto name = sectionName(line)) {
+      result.append(Section{*name, {}});
+    } else if (const auto key = keyName(line); key && !result.isEmpty()) {
+      result.last().entries.append({*key, valueOfLine(line)});
+    }
+  }
+  return result;
 }
 
 QStringList IniDocument::sections() const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 // An INI file as lines, with the lookups and edits of the profile-file rules.
 // Kept apart from cInifile so the text rules can be read on their own.
@@ -15,6 +17,14 @@ class IniDocument {
   std::optional<QString> value(const QString& section, const QString& key) const;
   QStringList keys(const QString& section) const;
   QStringList sections() const;
+
+  // Every section in file order with its entries (key and value, read as
+  // value() reads them), in one pass: value() walks the file at every call.
+  struct Section {
+    QString name;
+    QList<std::pair<QString, QString>> entries;
+  };
+  QList<Section> allSections() const;
 
   void setValue(const QString& section, const QString& key, const QString& value);
   // True when something was removed.

@@ -104,6 +104,13 @@ void cInifile::EnumerateAllSections(QStringList& sections, int& count) const {
   splitNulList(Sections(), sections, count);
 }
 
+QStringList cInifile::enumerated(const QStringList& names) {
+  QStringList listed;
+  int count = 0;
+  splitNulList(joinWithNuls(names), listed, count);
+  return listed;
+}
+
 long cInifile::CLngDefault(const QString& text, long fallback) {
   bool ok = false;
   const double number = text.trimmed().toDouble(&ok);

@@ -67,6 +67,9 @@ class cInifile {
 
   void EnumerateCurrentSection(QStringList& keys, int& count) const;
   void EnumerateAllSections(QStringList& sections, int& count) const;
+  // Names as the enumerations hand them out: empty ones left out, and the
+  // list cut where it would pass kMaxListLength characters.
+  static QStringList enumerated(const QStringList& names);
 
   // Whole number of the text, or the fallback. Halves round to even.
   static long CLngDefault(const QString& text, long fallback);

@@ -30,6 +30,8 @@ char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 
 bool isIdentifierOrKeyword(TokenKind kind) { return kind == TokenKind::Identifier || kind == TokenKind::Keyword; }
 
+bool FenixTokenizer::isInBlockComment(int state) { return state == kInBlockComment; }
+
 template <typename Emit>
 struct FenixTokenizer::Cursor {
   const FenixTokenizer& tokenizer;

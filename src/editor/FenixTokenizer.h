@@ -46,6 +46,8 @@ class FenixTokenizer {
   int styleRestOfLine(QByteArrayView rest, char* styles) const;
 
   bool isKeyword(QByteArrayView word) const;
+  // Whether a line that ended in this state leaves the next one inside a block comment.
+  static bool isInBlockComment(int state);
 
  private:
   template <typename Emit>

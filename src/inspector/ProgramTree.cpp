@@ -2,8 +2,6 @@
 
 #include <QSet>
 
-#include "base/cInifile.h"
-
 namespace {
 
 void collect(const SymbolStore& store, const QString& file, QSet<QString>& visited, QList<const staticNode*>& out) {
@@ -46,12 +44,10 @@ const InspectorTree::Node* InspectorTree::byKey(const QString& key) const {
   return index < 0 ? nullptr : &nodes_.at(index);
 }
 
-EditorWordLists EditorWordLists::build(const QStringList& builtinFunctions, const QList<const staticNode*>& records) {
+EditorWordLists programWordLists(const QStringList& builtinFunctions, const QList<const staticNode*>& records) {
   EditorWordLists lists;
-  lists.functionNames = QStringList{QString()} + builtinFunctions;
+  lists.functionNames += builtinFunctions;
   lists.builtinFunctionCount = static_cast<int>(builtinFunctions.size());
-  lists.parameters = QStringList{QString()};
-  lists.userWords = QStringList{QString()};
   for (const staticNode* record : records) {
     if (record->varType == u"type" || record->varType == u"struct") {
       lists.userWords.append(record->Name);
@@ -61,12 +57,4 @@ EditorWordLists EditorWordLists::build(const QStringList& builtinFunctions, cons
     }
   }
   return lists;
-}
-
-QStringList builtinFunctionNames(const QString& functionsLanPath) {
-  const cInifile ini(functionsLanPath);
-  QStringList sections;
-  int count = 0;
-  ini.EnumerateAllSections(sections, count);
-  return sections.mid(0, count);
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "inspector/SymbolStore.h"
+#include "language/EditorWordLists.h"
 
 // The symbols a program shows, in the inspector's order: the records of the
 // root file in store order, with the records of each included file at the
@@ -38,17 +39,7 @@ class InspectorTree {
   QHash<QString, int> byKey_;  // lower-cased key
 };
 
-// The word lists the editor's completion and call tips read. Each list
-// starts with an empty entry at index 0.
-struct EditorWordLists {
-  QStringList functionNames;  // built-in functions 1..N, then the program's processes and functions
-  int builtinFunctionCount = 0;
-  QStringList parameters;     // [k]: parameters of functionNames[N + k]
-  QStringList userWords;      // the program's type and struct names
-
-  static EditorWordLists build(const QStringList& builtinFunctions, const QList<const staticNode*>& records);
-};
-
-// The section names of a function prototype file (Help/functions.lan), in
-// file order; nothing when it is missing.
-QStringList builtinFunctionNames(const QString& functionsLanPath);
+// The editor's word lists of a program: the built-in functions, then the
+// processes and functions of the records with their parameters, and the
+// types and structs.
+EditorWordLists programWordLists(const QStringList& builtinFunctions, const QList<const staticNode*>& records);

@@ -490,21 +490,3 @@ QString SourceScanner::resolveInclude(const QString& written) const {
   const QString byName = QDir::cleanPath(baseFolder_ + u'/' + paths::fileName(path));
   return host_.isSourceFile(byName) ? byName : QString();
 }
-
-bool SourceScanner::IsInDeclarationSection(int lineIndex, const std::function<QString(int)>& lineAt) {
-  for (int i = lineIndex; i >= 0; --i) {
-    const QString text = lineAt(i);
-    QString normalized;
-    QString stripped;
-    QStringView rest = sourceline::stripComments(sourceline::normalize(text, normalized), inBlockComment_, stripped);
-    while (!rest.isEmpty()) {
-      const QString low = tokenizer_.lastToken(rest).toString().toLower();
-      if (low == u"end" || low == u"begin" || low == u"program") return false;
-      if (low == u"process" || low == u"function") return i == lineIndex;
-      if (low == u"local" || low == u"private" || low == u"const" || low == u"global" || low == u"struct" ||
-          low == u"type")
-        return true;
-    }
-  }
-  return false;
-}

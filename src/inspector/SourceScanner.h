@@ -3,7 +3,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 #include "inspector/SymbolStore.h"
 #include "language/Tokenizer.h"
@@ -27,11 +26,6 @@ class SourceScanner {
   QString ScanFile(const QString& file);
 
   bool HasSymbols(const QString& file) const;
-
-  // Whether the line at `lineIndex` (0-based) of a document lies in a
-  // declaration section, looking upwards from it. `lineAt` gives the
-  // document's lines by 0-based index.
-  bool IsInDeclarationSection(int lineIndex, const std::function<QString(int)>& lineAt);
 
   bool IsUserType(QStringView token) const { return typeNames_.contains(token.toString().toLower()); }
   bool IsDataType(QStringView token) const { return dataTypes_.contains(token.toString().toLower()); }

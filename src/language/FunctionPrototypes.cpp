@@ -7,36 +7,19 @@
 
 namespace {
 
-bool startsSection(QByteArrayView line) { return line.trimmed().startsWith('['); }
-
-// The file cut before every section header: each piece is read as a small
-// document of its own, so a big file costs one pass and not one per lookup.
-QList<QByteArray> sectionPieces(const QByteArray& bytes) {
-  QList<QByteArray> pieces;
-  qsizetype pieceStart = 0;
-  qsizetype lineStart = 0;
-  while (lineStart < bytes.size()) {
-    qsizetype lineEnd = bytes.indexOf('\n', lineStart);
-    if (lineEnd < 0) lineEnd = bytes.size();
-    if (lineStart > pieceStart && startsSection(QByteArrayView(bytes).sliced(lineStart, lineEnd - lineStart))) {
-      pieces << bytes.sliced(pieceStart, lineStart - pieceStart);
-      pieceStart = lineStart;
-    }
-    lineStart = lineEnd + 1;
-  }
-  if (pieceStart < bytes.size()) pieces << bytes.sliced(pieceStart);
-  return pieces;
-}
-
-QStringList prototypesOf(const IniDocument& ini, const QString& section) {
-  const long count = cInifile::CLngDefault(ini.value(section, QStringLiteral("QOfPrototipes")).value_or("0"), 0);
+QStringList prototypesOf(const IniDocument::Section& section) {
+  // The first entry of a key is the one read, whatever its letter case.
+  QHash<QString, QString> values;
+  for (auto it = section.entries.crbegin(); it != section.entries.crend(); ++it)
+    values.insert(it->first.toLower(), it->second);
+  const long count = cInifile::CLngDefault(values.value(QStringLiteral("qofprototipes"), QStringLiteral("0")), 0);
   // A section holds at most one prototype per key: a count beyond that
   // (a damaged file) would add nothing but empty texts.
-  const long readable = qMin<long>(count, ini.keys(section).size());
+  const long readable = qMin<long>(count, section.entries.size());
   QStringList prototypes;
   for (long k = 1; k <= readable; ++k) {
-    const QString key = k == 1 ? QStringLiteral("Prototipe") : QStringLiteral("Prototipe") + QString::number(k);
-    const QString text = ini.value(section, key).value_or(QString());
+    const QString key = k == 1 ? QStringLiteral("prototipe") : QStringLiteral("prototipe") + QString::number(k);
+    const QString text = values.value(key);
     if (!text.isEmpty()) prototypes << text;
   }
   return prototypes;
@@ -52,14 +35,15 @@ FunctionPrototypes FunctionPrototypes::load(const QString& path) {
 
 FunctionPrototypes FunctionPrototypes::fromBytes(const QByteArray& bytes) {
   FunctionPrototypes result;
-  for (const QByteArray& piece : sectionPieces(bytes)) {
-    const IniDocument ini = IniDocument::fromBytes(piece);
-    const QStringList sections = ini.sections();
-    if (sections.isEmpty()) continue;
-    const QString lower = sections.first().toLower();
+  const QList<IniDocument::Section> sections = IniDocument::fromBytes(bytes).allSections();
+  QStringList names;
+  for (const IniDocument::Section& section : sections) {
+    names << section.name;
+    const QString lower = section.name.toLower();
     if (result.byLowerName_.contains(lower)) continue;  // the first section of a name is the one read
-    const QStringList prototypes = prototypesOf(ini, sections.first());
+    const QStringList prototypes = prototypesOf(section);
     if (!prototypes.isEmpty()) result.byLowerName_.insert(lower, prototypes);
   }
+  result.names_ = cInifile::enumerated(names);
   return result;
 }

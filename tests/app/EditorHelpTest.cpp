@@ -52,9 +52,9 @@ TEST_F(EditorHelpTest, F1OpensThePageOfTheWordAtTheCaret) {
 // Built-in prototypes come from the program folder's functions.lan, read once
 // for every document.
 TEST_F(EditorHelpTest, DocumentsShowBuiltInCallTips) {
-  AssistWordLists words;
+  EditorWordLists words;
   words.functionNames << "write";
-  words.builtInCount = 1;
+  words.builtinFunctionCount = 1;
   frmDoc* doc = open(writeFile("a.prg", ""));
   doc->assist().setWordLists(&words);
   for (const QChar c : QStringLiteral("write(")) press(doc->Cs(), 0, QString(c));

@@ -220,6 +220,25 @@ TEST_F(InspectorWiringTest, AnEditedDeclarationLineIsRescannedWhenTheCaretLeaves
   EXPECT_FALSE(doc->mustRefresh());
 }
 
+// Whether an edit touched a declaration is judged on the edited document's
+// own lines, a document behind another tab too, and on the comments as the
+// editor colours them: a word inside a block comment decides nothing.
+TEST_F(InspectorWiringTest, AnEditIsJudgedOnItsOwnDocumentsLinesAndComments) {
+  frmDoc* declarations = open(writeFile("lib.inc",
+                                        "global\n"
+                                        "/*\n"
+                                        "end\n"
+                                        "*/\n"
+                                        "  int score;\n"
+                                        "end\n"));
+  frmDoc* body = open(writeFile("main.prg", "process hero()\nbegin\n  x = 1;\n  y = 2;\n  z = 3;\nend\n"));
+  ASSERT_EQ(workspace().activeSource(), body);
+  typeAt(declarations, 4, 11, "s");
+  EXPECT_TRUE(declarations->mustRefresh());
+  typeAt(body, 4, 3, "z");
+  EXPECT_FALSE(body->mustRefresh());
+}
+
 // A declaration renamed with the caret still on its line reaches the tree
 // when the document is saved, when another program's change to it is
 // reloaded, and when the user switches to the tab of the program's main source.

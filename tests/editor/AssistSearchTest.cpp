@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "base/Cp1252.h"
-#include "language/FunctionPrototypes.h"
 #include "editor/WordListIndex.h"
 
-// The searches behind completion and call tips, and the prototype file.
+// The searches behind completion and call tips.
 
 TEST(WordListIndex, SearchesFromEntryOneWithoutRegardToCase) {
   const QStringList list{"", "map_put", "put", "Put_Pixel", "PUT", "ab"};
@@ -45,25 +43,4 @@ TEST(WordListIndex, FollowsChangesToTheList) {
   list << "" << "jump" << "shoot";
   index.follow(list);
   EXPECT_EQ(index.exact("shoot"), 2);
-}
-
-TEST(FunctionPrototypes, ReadsEachSectionsPrototypes) {
-  const QByteArray file = cp1252::encode(QString::fromUtf8(
-      "[put]\r\nQOfPrototipes=1\r\nPrototipe=put(int librería, int x)\r\n\r\n"
-      "[exit]\r\nQOfPrototipes=3\r\nPrototipe=exit(string texto, int valor)\r\nPrototipe2=exit(string)\r\n"
-      "Prototipe3=exit()\r\n"
-      "[broken]\r\nQOfPrototipes=many\r\nPrototipe=broken()\r\n"
-      "[none]\r\nPrototipe=none()\r\n"
-      "[huge]\r\nQOfPrototipes=2000000000\r\nPrototipe=huge()\r\n"
-      "[gaps]\r\nQOfPrototipes=3\r\nPrototipe=gaps(a)\r\nPrototipe3=gaps(a, b, c)\r\nOther=1\r\n"
-      "[PUT]\r\nQOfPrototipes=1\r\nPrototipe=second put()\r\n"));
-  const FunctionPrototypes prototypes = FunctionPrototypes::fromBytes(file);
-  EXPECT_EQ(prototypes.of("PUT"), QStringList({QString::fromUtf8("put(int librería, int x)")}));
-  EXPECT_EQ(prototypes.of("exit"), QStringList({"exit(string texto, int valor)", "exit(string)", "exit()"}));
-  EXPECT_TRUE(prototypes.of("broken").isEmpty());  // the count is not a number
-  EXPECT_TRUE(prototypes.of("none").isEmpty());    // no count
-  EXPECT_EQ(prototypes.of("huge"), QStringList({"huge()"}));  // a damaged count allocates nothing
-  EXPECT_EQ(prototypes.of("gaps"), QStringList({"gaps(a)", "gaps(a, b, c)"}));
-  EXPECT_TRUE(prototypes.of("missing").isEmpty());
-  EXPECT_TRUE(FunctionPrototypes::load("/nonexistent/functions.lan").of("put").isEmpty());
 }

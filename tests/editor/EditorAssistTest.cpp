@@ -6,13 +6,12 @@
 
 #include "base/AtomicFile.h"
 #include "base/Cp1252.h"
-#include "editor/AssistLanguage.h"
+#include "editor/DocumentLanguage.h"
 #include "editor/ui/CodeEditor.h"
 #include "editor/ui/DocumentHost.h"
 #include "editor/ui/EditorAssist.h"
 #include "language/LanguageDefinition.h"
 #include "editor/ui/frmDoc.h"
-#include "inspector/ProgramTree.h"
 #include "support/QuietDocumentHost.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/Screenshot.h"
@@ -33,7 +32,8 @@ LanguageDefinition shippedDefinition() {
 struct Shipped {
   LanguageDefinition definition = shippedDefinition();
   EditorLanguage fenix = fenixEditorLanguage(definition);
-  AssistLanguage assist{definition.symbols, FunctionPrototypes::load(kProgramDir + "/Help/functions.lan")};
+  FunctionPrototypeFile prototypes{kProgramDir + "/Help/functions.lan"};
+  DocumentLanguage language{definition.symbols, prototypes};
 };
 
 const Shipped& shipped() {
@@ -43,11 +43,11 @@ const Shipped& shipped() {
 
 // The built-in functions, then a program declaring shooter before shoot, and
 // a type.
-AssistWordLists programWords() {
-  AssistWordLists words;
-  const QStringList builtIns = builtinFunctionNames(kProgramDir + "/Help/functions.lan");
+EditorWordLists programWords() {
+  EditorWordLists words;
+  const QStringList builtIns = shipped().prototypes.current().names();
   words.functionNames << builtIns << "shooter" << "shoot";
-  words.builtInCount = static_cast<int>(builtIns.size());
+  words.builtinFunctionCount = static_cast<int>(builtIns.size());
   words.parameters << "int speed" << "x, y";
   words.userWords << "tEnemy";
   return words;
@@ -60,8 +60,8 @@ struct QuietHost : QuietDocumentHost {
 
 // A shown source window with the assistance wired as the IDE wires it.
 struct AssistedWindow {
-  explicit AssistedWindow(const AssistWordLists* words) {
-    doc.assist().setLanguage(&shipped().assist);
+  explicit AssistedWindow(const EditorWordLists* words) {
+    doc.setLanguage(&shipped().language);
     doc.assist().setWordLists(words);
     doc.resize(700, 300);
     doc.show();
@@ -101,7 +101,7 @@ struct AssistedWindow {
 
 class EditorAssistTest : public ::testing::Test {
  protected:
-  AssistWordLists words = programWords();
+  EditorWordLists words = programWords();
   AssistedWindow window{&words};
 };
 
@@ -254,7 +254,7 @@ TEST_F(EditorAssistTest, TheTipClosesWhenTheCaretLeavesTheCall) {
 }
 
 TEST_F(EditorAssistTest, NoWordListsYetMeansNoListAndNoTip) {
-  const AssistWordLists empty;
+  const EditorWordLists empty;
   AssistedWindow before(&empty);
   before.type("writ(");
   EXPECT_FALSE(before.assist().isCompletionListActive());

@@ -3,6 +3,7 @@
 #include "inspector/DeclarationFinder.h"
 #include "inspector/InspectorTestSupport.h"
 #include "inspector/ProgramInspector.h"
+#include "language/FunctionPrototypeFile.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ struct Program {
   QString functionsLan = folder.write("functions.lan", "[say]\nQOfPrototipes=1\n[write]\nQOfPrototipes=1\n");
   SymbolStore store;
   FakeScannerHost host;
-  ProgramInspector inspector{store, shippedLanguage(), host, functionsLan};
+  FunctionPrototypeFile builtinFunctions{functionsLan};
+  ProgramInspector inspector{store, shippedLanguage(), host, builtinFunctions};
 };
 
 }  // namespace
@@ -77,7 +79,7 @@ TEST(ProgramTree, ANodeWhoseFatherIsMissingIsLeftOutButStillCounts) {
   store.add({.filename = "/p/a.prg", .Name = "kept", .Icon = 4, .Key = "k2", .varType = "var"});
   const QList<const staticNode*> records = programRecords(store, "/p/a.prg");
   EXPECT_EQ(dump(InspectorTree::build(records)), QStringList{"kept #4"});
-  EXPECT_EQ(EditorWordLists::build({}, records).functionNames, QStringList({"", "orphan"}));
+  EXPECT_EQ(programWordLists({}, records).functionNames, QStringList({"", "orphan"}));
 }
 
 TEST(ProgramTree, DoubleClickFindsTheDeclarationLine) {

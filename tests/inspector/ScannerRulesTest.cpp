@@ -127,30 +127,3 @@ TEST(SourceScanner, OpenDocumentsAndTheProgramsMainSource) {
   EXPECT_EQ(describe(store, folder), QStringList{"process|unsaved|@main.prg #0 process ()"});
   EXPECT_TRUE(host.statusTexts.isEmpty());
 }
-
-TEST(SourceScanner, IsInDeclarationSection) {
-  const QStringList document = {
-      "global",             // 0
-      "  int score;",       // 1
-      "end",                // 2
-      "process p(a)",       // 3
-      "private int b;",     // 4
-      "begin",              // 5
-      "  x = 1;",           // 6
-      "end",                // 7
-      "/* global",          // 8
-      "  comment */ y",     // 9
-  };
-  SymbolStore store;
-  FakeScannerHost host;
-  SourceScanner scanner(store, shippedLanguage(), host);
-  const auto lineAt = [&](int i) { return document.at(i); };
-  const struct {
-    int line;
-    bool expected;
-  } cases[] = {{1, true}, {0, true}, {3, true}, {4, true}, {6, false}, {7, false}, {9, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
-    EXPECT_EQ(scanner.IsInDeclarationSection(c.line, lineAt), c.expected);
-  }
-}

@@ -19,7 +19,6 @@ class QuietDocumentHost : public DocumentHost {
   bool HasSymbols(const QString&) override { return true; }
   void ScanFile(const QString&) override {}
   void refreshActiveProgram() override {}
-  bool IsInDeclarationSection(int) override { return false; }
 
  private:
   UserInterface& ui_;

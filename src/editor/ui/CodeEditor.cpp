@@ -424,6 +424,15 @@ TokenKind CodeEditor::tokenKindAtCaret() const {
   return static_cast<TokenKind>(style);
 }
 
+bool CodeEditor::lineStartsInBlockComment(int line) const {
+  if (line <= 0 || line >= lines()) return false;
+  // Colouring runs lazily on paint: the line before must be coloured.
+  const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+  const long styled = SendScintilla(SCI_GETENDSTYLED);
+  if (styled < lineStart) SendScintilla(SCI_COLOURISE, static_cast<unsigned long>(styled), lineStart);
+  return FenixTokenizer::isInBlockComment(static_cast<int>(SendScintilla(SCI_GETLINESTATE, line - 1)));
+}
+
 // --- Registered commands ---
 
 void CodeEditor::registerCommand(int number, const QString& name, const QString& description,

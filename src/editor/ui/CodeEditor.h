@@ -121,6 +121,9 @@ class CodeEditor : public QsciScintilla {
   // --- The token at the caret (the one the caret stands after) ---
   TokenKind tokenKindAtCaret() const;
   bool caretOnIdentifierOrKeyword() const { return isIdentifierOrKeyword(tokenKindAtCaret()); }
+  // Whether the line (0-based) starts inside a block comment, as the
+  // colouring found it.
+  bool lineStartsInBlockComment(int line) const;
 
   // --- Appearance ---
   void setLanguage(const EditorLanguage& language);

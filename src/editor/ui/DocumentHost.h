@@ -31,5 +31,4 @@ class DocumentHost {
   virtual void ScanFile(const QString& file) = 0;
   // Rescans the active document's program; files marked for a rescan are read again.
   virtual void refreshActiveProgram() = 0;
-  virtual bool IsInDeclarationSection(int line) = 0;
 };

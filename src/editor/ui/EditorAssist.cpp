@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 
-#include "editor/AssistLanguage.h"
 #include "editor/CallContext.h"
+#include "editor/DocumentLanguage.h"
 #include "editor/ui/CodeEditor.h"
 
 namespace {
@@ -46,7 +46,7 @@ void EditorAssist::onKeyPressed(int charCode) {
   const QString candidate = word + QChar(charCode);
   if (word.size() >= kShortestCompletedWord && !isCompletionListActive() && opensCompletion(charCode) &&
       offersCompletion(candidate))
-    editor_.ExecuteCmd(CodeEditor::OpenCompletionList);
+    openCompletionList();
   else if (isCompletionListActive() && (!opensCompletion(charCode) || !offersCompletion(candidate)))
     closeCompletionList();
   if (charCode == '(') ShowCallTip(lastWordBeforeCaret());
@@ -145,7 +145,7 @@ void EditorAssist::ShowCallTip(const QString& word) {
   // A comma reopens the tip of the same call: it stays on the prototype the user stepped to.
   const int stepped = activeTip_ && texts == tipTexts_ ? activeTip_->currentPrototype() : 0;
   tipTexts_ = texts;
-  editor_.ExecuteCmd(CodeEditor::OpenCallTip);
+  openCallTip();
   if (activeTip_ && stepped > 0) stepPrototype(stepped);
 }
 

@@ -5,13 +5,13 @@
 #include <memory>
 #include <optional>
 
-#include "language/AssistWordLists.h"
+#include "language/EditorWordLists.h"
 #include "editor/CallTip.h"
 #include "editor/CompletionList.h"
 #include "editor/SelectionRange.h"
 #include "editor/WordListIndex.h"
 
-class AssistLanguage;
+class DocumentLanguage;
 class CodeEditor;
 
 // Completion list and call tip of one document. It reacts to the editor's
@@ -26,11 +26,11 @@ class EditorAssist : public QObject {
   explicit EditorAssist(CodeEditor& editor);
 
   // The word lists, owned by the program inspector; null until it has them.
-  const AssistWordLists* wordLists() const { return words_; }
-  void setWordLists(const AssistWordLists* words) { words_ = words; }
+  const EditorWordLists* wordLists() const { return words_; }
+  void setWordLists(const EditorWordLists* words) { words_ = words; }
   // The built-in prototypes and the word splitter, shared by every
   // document; without them no call tip shows for built-in functions.
-  void setLanguage(const AssistLanguage* language) { language_ = language; }
+  void setLanguage(const DocumentLanguage* language) { language_ = language; }
 
   // Where the current call tip began (the position just after its opening
   // character), and its prototype texts (1-based for the user, 0-based here).
@@ -76,8 +76,8 @@ class EditorAssist : public QObject {
   QString lastWordBeforeCaret() const;
 
   CodeEditor& editor_;
-  const AssistWordLists* words_ = nullptr;
-  const AssistLanguage* language_ = nullptr;
+  const EditorWordLists* words_ = nullptr;
+  const DocumentLanguage* language_ = nullptr;
   WordListIndex functionIndex_;
   WordListIndex userWordIndex_;
   std::optional<SelectionRange> tipStart_;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/UserInterface.h"
+#include "editor/DocumentLanguage.h"
 #include "editor/ui/CodeEditor.h"
 #include "editor/ui/DocumentHost.h"
 #include "editor/ui/EditorAssist.h"
@@ -40,6 +41,11 @@ frmDoc::frmDoc(DocumentHost& host, const EditorLanguage* language, QWidget* pare
 void frmDoc::ShowHelp() {
   const std::optional<HelpPage> help = helpPageFor(cs_->currentWord());
   if (help) host_.OpenHelpPage(help->page, help->caption, help->fallback);
+}
+
+void frmDoc::setLanguage(const DocumentLanguage* language) {
+  language_ = language;
+  assist_->setLanguage(language);
 }
 
 QString frmDoc::filename() const { return document_->filename(); }
@@ -105,9 +111,14 @@ void frmDoc::onTextChanged() {
 }
 
 // A name typed in a declaration is scanned once the caret leaves its line.
+// The caret's token is looked at first: the walk up the lines costs more.
 void frmDoc::checkDeclarationEdit() {
-  if (!rangoActual_ || mustRefresh_) return;
-  if (host_.IsInDeclarationSection(rangoActual_->startLine) && cs_->caretOnIdentifierOrKeyword()) mustRefresh_ = true;
+  if (!rangoActual_ || mustRefresh_ || !language_ || !cs_->caretOnIdentifierOrKeyword()) return;
+  const CodeEditor& editor = *cs_;
+  if (language_->IsInDeclarationSection(
+          rangoActual_->startLine, [&editor](int line) { return editor.lineText(line); },
+          [&editor](int line) { return editor.lineStartsInBlockComment(line); }))
+    mustRefresh_ = true;
 }
 
 void frmDoc::onSelectionChanged(const SelectionRange& range) {

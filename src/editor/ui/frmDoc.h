@@ -11,6 +11,7 @@
 
 class CodeEditor;
 class DocumentHost;
+class DocumentLanguage;
 class EditorAssist;
 class TextDocument;
 struct EditorLanguage;
@@ -27,6 +28,9 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   CodeEditor* Cs() const { return cs_; }
   TextDocument& document() const { return *document_; }
   EditorAssist& assist() const { return *assist_; }
+  // The prototypes and word splitter shared by every document; without them
+  // no call tip shows for built-in functions and edits mark no rescan.
+  void setLanguage(const DocumentLanguage* language);
   void setIsDirty(bool dirty);
   const std::optional<SelectionRange>& rangoActual() const { return rangoActual_; }
   bool mustRefresh() const { return mustRefresh_; }
@@ -91,6 +95,7 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   TextDocument* document_;
   CodeEditor* cs_;
   EditorAssist* assist_;
+  const DocumentLanguage* language_ = nullptr;
   bool mustRefresh_ = false;
   // Work that the editor's notices start, run once they return.
   PostedCalls afterEdit_{*this};
