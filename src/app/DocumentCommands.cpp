@@ -71,17 +71,14 @@ void newProject(frmMain& window, Workspace& workspace, AppContext& app) {
 void registerFileCommands(frmMain& window, Workspace& workspace, AppContext& app) {
   CommandDispatcher& c = window.commands();
   c.add(cmd::mnuFileNewProject, [&] { newProject(window, workspace, app); });
-  c.add(cmd::mnuFileNewSource, [&] {
-    QString path;
-    workspace.OpenSource(path, false);
-  });
+  c.add(cmd::mnuFileNewSource, [&] { workspace.OpenSource(QString(), false); });
   c.add(cmd::mnuFileNewMap, [&] { workspace.OpenMap(QString()); });
   c.add(cmd::mnuFileOpenProject, [&] {
     const QStringList files = chooseFiles(app.ui, kOpenProjectFilter, false);
     if (!files.isEmpty()) workspace.OpenProject(files.front(), false);
   });
   c.add(cmd::mnuFileOpenSource, [&] {
-    for (QString file : chooseFiles(app.ui, kSourceFilter, true)) workspace.OpenSource(file, false);
+    for (const QString& file : chooseFiles(app.ui, kSourceFilter, true)) workspace.OpenSource(file, false);
   });
   c.add(cmd::mnuFileOpenMap, [&] {
     for (const QString& file : chooseFiles(app.ui, kMapFilter, true)) workspace.OpenMap(file);

@@ -38,7 +38,7 @@ void IdeProjectSideFiles::loadIdeStatus(cProject& project) {
     }
     workspace_.OpenByExtension(file);
   }
-  QString active = status.activeForm;
+  const QString& active = status.activeForm;
   if (active.isEmpty() || !QFileInfo::exists(active)) return;
   if (DocumentWindow* doc = workspace_.FindOpenDocument(active)) workspace_.activate(doc);
 }

@@ -99,8 +99,7 @@ void ProjectWindows::addNewFile(const QString& kind) {
     return;
   }
   if (kind != QLatin1String(kNewSource)) return;
-  QString path;
-  const frmDoc* doc = workspace_.OpenSource(path, true);
+  const frmDoc* doc = workspace_.OpenSource(QString(), true);
   if (cProject* project = app_.project.CurrentProject(); doc && project) project->AddFile(doc->filename(), true);
 }
 

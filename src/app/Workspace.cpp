@@ -32,12 +32,6 @@ const char* const kNewSourceFilter =
 constexpr int kDocumentImage = 18;
 constexpr int kMapImage = 20;
 
-// A path as the documents keep it: absolute, with '/' separators.
-QString documentPath(const QString& path) {
-  if (path.isEmpty()) return path;
-  return paths::normalize(QFileInfo(paths::toSlashes(path)).absoluteFilePath());
-}
-
 DocumentWindow* documentOf(QMdiSubWindow* window) {
   return window ? qobject_cast<DocumentWindow*>(window->widget()) : nullptr;
 }
@@ -115,7 +109,7 @@ void Workspace::OpenProject(const QString& path, bool isNew) {
   std::unique_ptr<cProject> previous = takeClosedProject();
   auto project = std::make_unique<cProject>(app_.ui);
   project->setSideFiles(sideFiles_.get());
-  project->setFilename(documentPath(path));
+  project->setFilename(paths::absoluteFile(path));
   if (isNew) applyNewProjectDefaults(*project);
   // Either one has told the user why; the previous project comes back.
   if ((isNew && !project->Save()) || !project->LoadProject()) {
@@ -129,9 +123,8 @@ void Workspace::OpenProject(const QString& path, bool isNew) {
   opened.LoadIdeStatus();
   opened.LoadProjectConf();
   const QString mainSource = opened.mainSource();
-  QString absolute = mainSource.isEmpty() ? QString() : opened.AbsolutePath(mainSource);
   // The previous project's mark goes with it.
-  setMainSource(absolute.isEmpty() ? nullptr : qobject_cast<frmDoc*>(FindOpenDocument(absolute)));
+  setMainSource(mainSource.isEmpty() ? nullptr : qobject_cast<frmDoc*>(FindOpenDocument(opened.AbsolutePath(mainSource))));
   // A document open from before now belongs to another program.
   if (frmDoc* active = activeSource()) ScanFile(active->filename());
   AddRecent(opened.filename(), RECENTYPE::rtProject);
@@ -169,18 +162,20 @@ frmDoc* Workspace::activeSource() const { return qobject_cast<frmDoc*>(activeDoc
 frmMap* Workspace::activeMap() const { return qobject_cast<frmMap*>(activeDocument()); }
 
 std::optional<QString> Workspace::textOf(const QString& path) const {
-  QString lookup = path;
-  if (auto* doc = qobject_cast<frmDoc*>(FindOpenDocument(lookup))) return doc->Cs()->wholeText();
+  if (auto* doc = qobject_cast<frmDoc*>(FindOpenDocument(path))) return doc->Cs()->wholeText();
   return std::nullopt;
 }
 
 bool Workspace::AnySourceOpen() const { return !sourceDocuments().isEmpty(); }
 
-DocumentWindow* Workspace::FindOpenDocument(QString& path) const {
-  path = paths::normalize(paths::toSlashes(path));
+// Documents keep their file in the normal form: the path asked for is
+// brought to it once.
+DocumentWindow* Workspace::FindOpenDocument(const QString& path) const {
+  const QString wanted = paths::absoluteFile(path);
+  if (wanted.isEmpty()) return nullptr;
   for (DocumentWindow* doc : documents()) {
     if (qobject_cast<frmWebBrowser*>(doc)) continue;
-    if (!doc->filename().isEmpty() && paths::samePath(doc->filename(), path)) return doc;
+    if (doc->filename() == wanted) return doc;
   }
   return nullptr;
 }
@@ -206,21 +201,23 @@ void Workspace::activateSubWindow(QMdiSubWindow* window) {
   onSubWindowActivated(window);
 }
 
-frmDoc* Workspace::OpenSource(QString& path, bool ask) {
+frmDoc* Workspace::OpenSource(const QString& given, bool ask) {
+  QString chosen;
   if (ask) {
     FileDialogRequest request;
     request.filter = QString::fromLatin1(kNewSourceFilter);
     request.defaultExtension = QStringLiteral("prg");
     request.confirmOverwrite = true;
-    path = app_.ui.chooseSaveFile(request);
-    if (path.isEmpty()) return nullptr;
-    if (!writeFileAtomically(path, QByteArray())) return nullptr;
+    chosen = app_.ui.chooseSaveFile(request);
+    if (chosen.isEmpty()) return nullptr;
+    if (!writeFileAtomically(chosen, QByteArray())) return nullptr;
   }
-  if (!path.isEmpty() && !QFileInfo::exists(path)) {
+  const QString& named = ask ? chosen : given;
+  if (!named.isEmpty() && !QFileInfo::exists(named)) {
     app_.ui.message(QStringLiteral("El archivo no existe"));
     return nullptr;
   }
-  path = documentPath(path);
+  const QString path = paths::absoluteFile(named);
   frmDoc* doc = path.isEmpty() ? nullptr : qobject_cast<frmDoc*>(FindOpenDocument(path));
   if (doc) {
     activate(doc);
@@ -264,7 +261,7 @@ void Workspace::OpenMap(const QString& given) {
     app_.ui.message(QStringLiteral("El archivo no existe"));
     return;
   }
-  QString path = documentPath(given);
+  const QString path = paths::absoluteFile(given);
   if (!path.isEmpty()) {
     if (DocumentWindow* open = FindOpenDocument(path)) {
       activate(open);
@@ -303,8 +300,7 @@ void Workspace::OpenByExtension(const QString& path) {
     OpenMap(path);
   } else if (extension == QLatin1String("prg") || extension == QLatin1String("h") || extension == QLatin1String("inc") ||
              extension == QLatin1String("txt")) {
-    QString source = path;
-    OpenSource(source, false);
+    OpenSource(path, false);
   } else if (extension == QLatin1String("cvp")) {
     OpenProject(path, false);
   } else {

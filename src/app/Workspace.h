@@ -51,11 +51,11 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
 
   // Documents.
   bool AnySourceOpen() const;
-  // The open source or map window of a file; `path` is normalised in place.
-  DocumentWindow* FindOpenDocument(QString& path) const;
+  // The open source or map window of a file.
+  DocumentWindow* FindOpenDocument(const QString& path) const;
   // Opens, creates (empty path) or activates a source document. With `ask`
-  // the user first names a new file, which is created empty.
-  frmDoc* OpenSource(QString& path, bool ask);
+  // the user names a new file instead, which is created empty.
+  frmDoc* OpenSource(const QString& path, bool ask);
   // Opens or activates a map window, or makes an untitled one. A map that
   // cannot be read is reported as "path: reason" and no window stays.
   void OpenMap(const QString& path);

@@ -40,14 +40,12 @@ void Workspace::clearInspectorTree() {
 }
 
 std::optional<bool> Workspace::mustRefresh(const QString& path) const {
-  QString lookup = path;
-  if (const auto* doc = qobject_cast<const frmDoc*>(FindOpenDocument(lookup))) return doc->mustRefresh();
+  if (const auto* doc = qobject_cast<const frmDoc*>(FindOpenDocument(path))) return doc->mustRefresh();
   return std::nullopt;
 }
 
 void Workspace::fileScanned(const QString& path) {
-  QString lookup = path;
-  if (auto* doc = qobject_cast<frmDoc*>(FindOpenDocument(lookup))) doc->symbolsScanned();
+  if (auto* doc = qobject_cast<frmDoc*>(FindOpenDocument(path))) doc->symbolsScanned();
 }
 
 const cProject* Workspace::currentProject() const { return app_.project.CurrentProject(); }
@@ -72,7 +70,7 @@ void Workspace::openDeclaration(const QString& key) {
   const std::optional<int> line = record ? app_.inspector->declarationLine(key) : std::nullopt;
   if (!line) return;
   // Opening the file may rescan and replace the record: keep its path first.
-  QString path = record->filename;
+  const QString path = record->filename;
   frmDoc* doc = OpenSource(path, false);
   if (!doc) return;
   const int editorLine = declarationEditorLine(*line, doc->lineCount());

@@ -24,6 +24,13 @@ QString normalize(const QString& path) {
   return QDir::cleanPath(toSlashes(path));
 }
 
+QString absoluteFile(const QString& path, const QString& base) {
+  if (path.isEmpty()) return path;
+  const QString slashed = toSlashes(path);
+  if (slashed.startsWith('/')) return QDir::cleanPath(slashed);
+  return QDir::cleanPath((base.isEmpty() ? QDir::currentPath() : toSlashes(base)) + '/' + slashed);
+}
+
 bool samePath(const QString& a, const QString& b) { return normalize(a) == normalize(b); }
 
 QString fileName(const QString& path) {

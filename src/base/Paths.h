@@ -20,6 +20,11 @@ bool hasDrivePrefix(const QString& path);
 // Separators unified and "." / ".." folded; letters kept as they are.
 QString normalize(const QString& path);
 
+// The one form in which the program keeps a file's path: normalised and
+// absolute, a relative path taken from `base` (the current folder when
+// empty). Empty for an empty path.
+QString absoluteFile(const QString& path, const QString& base = {});
+
 // Exact comparison after normalisation.
 bool samePath(const QString& a, const QString& b);
 

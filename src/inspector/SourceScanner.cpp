@@ -402,22 +402,17 @@ SourceScanner::SourceScanner(SymbolStore& store, const LanguageDefinition& langu
   typeWords_ = dataTypes_;
 }
 
-QString SourceScanner::storedPath(const QString& path) {
-  const QString slashed = paths::toSlashes(path);
-  return QDir::cleanPath(slashed.startsWith(u'/') ? slashed : QDir::current().absoluteFilePath(slashed));
-}
-
-bool SourceScanner::HasSymbols(const QString& file) const { return store_.hasRecordsOf(storedPath(file)); }
+bool SourceScanner::HasSymbols(const QString& file) const { return store_.hasRecordsOf(paths::absoluteFile(file)); }
 
 QString SourceScanner::ScanFile(const QString& requested) {
-  QString file = requested;
+  const QString asked = paths::absoluteFile(requested);
+  QString file = asked;
   if (const cProject* project = host_.currentProject();
-      project && project->FileExist(file) && !project->mainSource().isEmpty())
-    file = project->AbsolutePath(project->mainSource());
-  file = storedPath(file);
+      project && project->FileExist(asked) && !project->mainSource().isEmpty())
+    file = paths::absoluteFile(project->AbsolutePath(project->mainSource()));
   // An open, unchanged document whose symbols are known needs no reading,
   // unless the file asked for or an include of it was edited.
-  const bool requestedEdited = host_.mustRefresh(storedPath(requested)).value_or(false);
+  const bool requestedEdited = host_.mustRefresh(asked).value_or(false);
   if (host_.mustRefresh(file) == false && store_.hasRecordsOf(file) && !requestedEdited && !anIncludeIsMarked(file))
     return file;
   host_.setStatusText(kCollecting);

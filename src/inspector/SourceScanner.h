@@ -32,9 +32,6 @@ class SourceScanner {
   bool IsSymbolToken(QStringView token) const { return tokenizer_.isSymbol(token); }
   const Tokenizer& tokenizer() const { return tokenizer_; }
 
-  // Absolute, normalised form of a path as the store keeps it.
-  static QString storedPath(const QString& path);
-
  private:
   friend class FileScan;
   void scanFile(const QString& file, bool include);

@@ -31,7 +31,7 @@ QString absolute(const QString& projectFolder, const QString& path) {
   if (isNativeAbsolute(path)) return paths::normalize(path);
   const QString rest = path.startsWith('\\') ? path.mid(1) : path;
   if (projectFolder.isEmpty()) return paths::normalize(rest);
-  return paths::normalize(projectFolder + '/' + rest);
+  return paths::absoluteFile(rest, projectFolder);
 }
 
 }  // namespace projectpaths

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "base/Paths.h"
 
 TEST(Paths, AbsoluteFormsIncludeWindowsOnes) {
@@ -24,4 +26,21 @@ TEST(Paths, SplitsNamesOfEitherSeparator) {
   EXPECT_EQ(paths::folderOf("a.prg"), "");
   EXPECT_EQ(paths::extension("/x.y/readme"), "");
   EXPECT_EQ(paths::extension("/x/a.tar.GZ"), "GZ");
+}
+
+TEST(Paths, AFileIsKeptAbsoluteAndNormalised) {
+  struct Case {
+    const char* path;
+    const char* base;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"/g/./src/../a.prg", "", "/g/a.prg"},
+      {"/g//A.prg", "/elsewhere", "/g/A.prg"},   // letters kept; an absolute path ignores the base
+      {"src\\a.prg", "/g", "/g/src/a.prg"},
+      {"../b/a.prg", "/g/c", "/g/b/a.prg"},
+      {"a.prg", "", QDir::currentPath() + "/a.prg"},
+      {"", "/g", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(paths::absoluteFile(c.path, c.base), c.expected) << c.path;
 }

@@ -60,7 +60,8 @@ bool frmDoc::SaveDocument(bool bSaveAs) {
                        MsgIcon::Warning);
     bSaveAs = true;
   }
-  const QString target = (!filename().isEmpty() && !bSaveAs) ? filename() : chooseSaveName();
+  // A document keeps its file in the program's one form of a path.
+  const QString target = (!filename().isEmpty() && !bSaveAs) ? filename() : paths::absoluteFile(chooseSaveName());
   if (target.isEmpty()) return false;
   if (paths::samePath(target, filename()) && !mayOverwriteFile()) return false;
   QString text = cs_->wholeText();
