@@ -116,12 +116,13 @@ void Workspace::OpenProject(const QString& path, bool isNew) {
     if (previous) app_.project.setProject(std::move(previous));
     return;
   }
+  // Everything the project keeps is read before the panels are told of it.
+  project->LoadProjectConf();
+  project->loadCache();
   cProject& opened = *project;
   // Open before its documents come back, so that they scan from its main source.
   app_.project.setProject(std::move(project));
-  opened.loadCache();
   opened.LoadIdeStatus();
-  opened.LoadProjectConf();
   const QString mainSource = opened.mainSource();
   // The previous project's mark goes with it.
   setMainSource(mainSource.isEmpty() ? nullptr : qobject_cast<frmDoc*>(FindOpenDocument(opened.AbsolutePath(mainSource))));

@@ -30,6 +30,22 @@ TEST_F(ProjectsTest, NewProjectIsWrittenOpenedAndClosed) {
   EXPECT_FALSE(projectMenusEnabled());
 }
 
+// The panels hear of an opened project once, when all of it is read: the
+// project settings file included.
+TEST_F(ProjectsTest, ThePanelsAreToldOfAnOpenedProjectOnceItIsWhollyRead) {
+  const QString path = newProject("game.cvp");
+  app.project.CurrentProject()->setFenixDir("/opt/fenix");
+  window->runCommand("mnuProjectClose");
+  QStringList told;
+  QObject::connect(&app.project, &ProjectModel::projectChanged, [&](cProject* project) {
+    told << (project ? "project, Fenix folder " + project->fenixDir() : QStringLiteral("none"));
+  });
+  QObject::connect(&app.project, &ProjectModel::settingsChanged, [&] { told << "settings"; });
+  QObject::connect(&app.project, &ProjectModel::filesChanged, [&] { told << "files"; });
+  window->workspace().OpenByExtension(path);
+  EXPECT_EQ(told, QStringList{"project, Fenix folder /opt/fenix"});
+}
+
 TEST_F(ProjectsTest, ARejectedProjectFileLeavesThePreviousProjectOpen) {
   const QString good = newProject("good.cvp");
   const QString bad = writeFile("bad.cvp", "not a project");

@@ -105,6 +105,43 @@ TEST_F(ProjectWindowsTest, BrowserFollowsTheProjectInBothViews) {
   EXPECT_EQ(browser.tree()->model()->rowCount(), 0);
 }
 
+// Adding and removing files changes the rows in place: folders the user
+// closed stay closed, the selection stays, new folders come open.
+TEST_F(ProjectWindowsTest, BrowserKeepsExpansionAndSelectionWhenFilesComeAndGo) {
+  frmProjectBrowser browser(model, folder.ui);
+  open();
+  add("src/main.prg");
+  add("art/hero.map");
+  QTreeView& tree = *browser.tree();
+  const QModelIndex art = rowNamed(*tree.model(), "art");
+  tree.collapse(art);
+  tree.setCurrentIndex(rowNamed(*tree.model(), "main.prg"));
+  const QPersistentModelIndex mainRow = tree.currentIndex();
+
+  add("art/boss.map");
+  add("music/theme.ogg");
+  EXPECT_EQ(shown(tree), "Shooter (game.cvp)\n"
+                         "  src\n"
+                         "    main.prg\n"
+                         "  art\n"
+                         "    hero.map\n"
+                         "    boss.map\n"
+                         "  music\n"
+                         "    theme.ogg");
+  EXPECT_FALSE(tree.isExpanded(rowNamed(*tree.model(), "art")));
+  EXPECT_TRUE(tree.isExpanded(rowNamed(*tree.model(), "music")));
+  EXPECT_TRUE(mainRow.isValid());
+  EXPECT_EQ(tree.currentIndex(), QModelIndex(mainRow));
+  ASSERT_NE(browser.selectedNode(), nullptr);
+  EXPECT_EQ(browser.selectedNode()->key, "src\\main.prg");
+
+  model.CurrentProject()->RemoveFile(folder.path("art/hero.map"));
+  EXPECT_EQ(rowNamed(*tree.model(), "hero.map"), QModelIndex());
+  EXPECT_FALSE(tree.isExpanded(rowNamed(*tree.model(), "art")));
+  EXPECT_EQ(tree.currentIndex(), QModelIndex(mainRow));
+  EXPECT_EQ(browser.selectedNode()->key, "src\\main.prg");
+}
+
 TEST_F(ProjectWindowsTest, RemoveAsksThenTakesTheFileOutOfTheProjectOnly) {
   frmProjectBrowser browser(model, folder.ui);
   cProject& project = open();

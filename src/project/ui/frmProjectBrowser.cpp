@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kNodeRole = Qt::UserRole + 1;
+constexpr int kKeyRole = Qt::UserRole + 2;
 
 QAction* addButton(QToolBar* bar, const char* key, int image, const char* tooltip) {
   QAction* action = bar->addAction(browserimages::icon(image), QString::fromLatin1(tooltip));
@@ -25,17 +26,33 @@ QAction* addButton(QToolBar* bar, const char* key, int image, const char* toolti
   return action;
 }
 
-QStandardItem* itemFor(const BrowserNode& node, int index) {
-  auto* item = new QStandardItem(browserimages::icon(node.image), node.text);
-  item->setEditable(false);
-  item->setData(index, kNodeRole);
-  item->setToolTip(node.isFile ? node.key : node.text);
-  if (node.bold) {
-    QFont font = item->font();
-    font.setBold(true);
-    item->setFont(font);
+// Unchanged values are not set again: the view repaints only what changed.
+void show(QStandardItem& item, const BrowserNode& node, int index) {
+  if (item.text() != node.text) item.setText(node.text);
+  const QIcon icon = browserimages::icon(node.image);
+  if (item.icon().cacheKey() != icon.cacheKey()) item.setIcon(icon);
+  const QString tip = node.isFile ? node.key : node.text;
+  if (item.toolTip() != tip) item.setToolTip(tip);
+  if (item.font().bold() != node.bold) {
+    QFont font = item.font();
+    font.setBold(node.bold);
+    item.setFont(font);
   }
+  item.setData(index, kNodeRole);
+}
+
+QStandardItem* newItem(const BrowserNode& node, int index) {
+  auto* item = new QStandardItem;
+  item->setEditable(false);
+  item->setData(node.key, kKeyRole);
+  show(*item, node, index);
   return item;
+}
+
+int rowOfKey(const QStandardItem& parent, const QString& key, int from) {
+  for (int row = from; row < parent.rowCount(); ++row)
+    if (parent.child(row)->data(kKeyRole).toString() == key) return row;
+  return -1;
 }
 
 }  // namespace
@@ -59,11 +76,11 @@ frmProjectBrowser::frmProjectBrowser(ProjectModel& project, UserInterface& ui, Q
   tree_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
   layout->addWidget(tree_);
   connect(tree_, &QTreeView::doubleClicked, this, &frmProjectBrowser::onDoubleClick);
-  connect(&project_, &ProjectModel::projectChanged, this, &frmProjectBrowser::RefreshTree);
+  connect(&project_, &ProjectModel::projectChanged, this, &frmProjectBrowser::rebuildTree);
   connect(&project_, &ProjectModel::filesChanged, this, &frmProjectBrowser::RefreshTree);
   // The root shows the name and the main source is bold.
   connect(&project_, &ProjectModel::settingsChanged, this, &frmProjectBrowser::RefreshTree);
-  RefreshTree();
+  rebuildTree();
 }
 
 void frmProjectBrowser::buildToolbar() {
@@ -111,23 +128,39 @@ void frmProjectBrowser::setView(BrowserView view) {
   view_ = view;
   const char* key = view == BrowserView::Path ? "mnuViewModePath" : "mnuViewModeCategories";
   if (auto* choice = viewButton_->menu()->findChild<QAction*>(QString::fromLatin1(key))) choice->setChecked(true);
+  rebuildTree();
+}
+
+void frmProjectBrowser::rebuildTree() {
+  model_->clear();
   RefreshTree();
 }
 
 void frmProjectBrowser::RefreshTree() {
-  model_->clear();
-  nodes_.clear();
   const cProject* project = project_.CurrentProject();
-  if (!project) return;
-  nodes_ = buildBrowserTree(*project, view_);
-  QList<QStandardItem*> items;
-  items.reserve(nodes_.size());
-  for (int i = 0; i < nodes_.size(); ++i) {
-    items << itemFor(nodes_[i], i);
-    if (nodes_[i].parent >= 0) items[nodes_[i].parent]->appendRow(items[i]);
+  nodes_ = project ? buildBrowserTree(*project, view_) : QList<BrowserNode>();
+  updateRows(model_->invisibleRootItem(), nodes_.isEmpty() ? QList<int>() : QList<int>{0});
+}
+
+// Node keys are unique among their siblings: a row stays while a node of its
+// key does. Rows move only when the project's order of files changed.
+void frmProjectBrowser::updateRows(QStandardItem* parent, const QList<int>& wanted) {
+  for (int row = 0; row < wanted.size(); ++row) {
+    const BrowserNode& node = nodes_[wanted[row]];
+    const int found = rowOfKey(*parent, node.key, row);
+    QStandardItem* item = nullptr;
+    if (found < 0) {
+      item = newItem(node, wanted[row]);
+      parent->insertRow(row, item);
+    } else {
+      if (found != row) parent->insertRow(row, parent->takeRow(found));
+      item = parent->child(row);
+      show(*item, node, wanted[row]);
+    }
+    updateRows(item, node.children);
+    if (found < 0) tree_->expand(item->index());
   }
-  model_->appendRow(items.front());
-  tree_->expandAll();
+  if (parent->rowCount() > wanted.size()) parent->removeRows(wanted.size(), parent->rowCount() - wanted.size());
 }
 
 const BrowserNode* frmProjectBrowser::nodeAt(const QModelIndex& index) const {

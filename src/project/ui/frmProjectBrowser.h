@@ -5,6 +5,7 @@
 #include "project/ProjectBrowserTree.h"
 
 class ProjectModel;
+class QStandardItem;
 class QStandardItemModel;
 class QToolButton;
 class QTreeView;
@@ -12,14 +13,16 @@ class UserInterface;
 
 // The "Project Browser" panel: the open project's files as a tree, by their
 // folders (path view) or by the browser's categories, with a small toolbar
-// to add, remove and refresh. It follows the project model by itself; a
-// double click asks for the file to be opened.
+// to add, remove and refresh. It follows the project model by itself,
+// updating its rows in place, so expanded folders and the selection stay as
+// the user left them; a double click asks for the file to be opened.
 class frmProjectBrowser : public QWidget {
   Q_OBJECT
  public:
   frmProjectBrowser(ProjectModel& project, UserInterface& ui, QWidget* parent = nullptr);
 
-  // Rebuilds the tree of the open project in the current view.
+  // Brings the tree up to the open project in the current view: rows that
+  // stay keep their state, new ones come expanded.
   void RefreshTree();
 
   BrowserView view() const { return view_; }
@@ -41,6 +44,10 @@ class frmProjectBrowser : public QWidget {
 
  private:
   void buildToolbar();
+  // A new project or view: nothing of the old tree is kept.
+  void rebuildTree();
+  // The rows under `parent` become the nodes `wanted`, in order.
+  void updateRows(QStandardItem* parent, const QList<int>& wanted);
   void onDoubleClick(const QModelIndex& index);
   const BrowserNode* nodeAt(const QModelIndex& index) const;
 
