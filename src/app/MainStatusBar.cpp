@@ -1,6 +1,5 @@
 #include "app/MainStatusBar.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -30,10 +29,8 @@ QString lineEndText(LineEnding ending) {
 }
 
 QString caretText(const CodeEditor& editor) {
-  const long position = editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-  const long line = editor.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, position);
-  const long column = editor.SendScintilla(QsciScintillaBase::SCI_GETCOLUMN, position);
-  return QStringLiteral("Ln %1, Col %2").arg(line + 1).arg(column + 1);
+  const CodeEditor::CaretPlace caret = editor.caretPlace();
+  return QStringLiteral("Ln %1, Col %2").arg(caret.line + 1).arg(caret.column + 1);
 }
 
 }  // namespace
@@ -66,23 +63,16 @@ void MainStatusBar::follow(frmDoc* doc) {
   if (doc == followed_ && !connections_.isEmpty()) return;
   for (const auto& connection : connections_) disconnect(connection);
   connections_.clear();
-  if (followed_ && followed_->Cs()) followed_->Cs()->removeEventFilter(this);
   followed_ = doc;
   if (doc) {
-    // The editor reports caret moves from inside its paint: the labels follow after it.
-    connections_ << connect(doc->Cs(), &QsciScintilla::cursorPositionChanged, this, &MainStatusBar::showDocument,
+    // Caret moves are reported from inside the editor's paint too: the labels follow after it.
+    connections_ << connect(doc->Cs(), &CodeEditor::selectionRangeChanged, this, &MainStatusBar::showDocument,
                             Qt::QueuedConnection)
+                 << connect(doc->Cs(), &CodeEditor::overwriteModeChanged, this, &MainStatusBar::showDocument)
                  << connect(&doc->document(), &TextDocument::formatChanged, this, &MainStatusBar::showDocument)
                  << connect(doc, &QObject::destroyed, this, [this] { follow(nullptr); });
-    // The Insert key switches overwrite without a signal of its own.
-    doc->Cs()->installEventFilter(this);
   }
   showDocument();
-}
-
-bool MainStatusBar::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyRelease && followed_ && watched == followed_->Cs()) showDocument();
-  return QObject::eventFilter(watched, event);
 }
 
 void MainStatusBar::showDocument() {

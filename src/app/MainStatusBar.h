@@ -27,9 +27,6 @@ class MainStatusBar : public QObject {
   // The text of panel 1..5.
   QString panelText(int panel) const;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void follow(frmDoc* doc);
   void showDocument();

@@ -28,7 +28,7 @@ long LineColumns::column(long lineStart, long position, const Count& count) {
     from = pointPosition;
     column = pointColumn;
   }
-  if (position > from) column += count(from, position);
+  if (position > from) column = count(from, position, column);
   if (position - from >= kSpacing) known.columns.emplace_hint(after, position, column);
   return column;
 }

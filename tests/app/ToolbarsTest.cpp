@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSet>
+#include <QTest>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -193,10 +194,10 @@ TEST_F(ToolbarsTest, StatusPanelsShowTheActiveSource) {
   dos->Cs()->setCursorPosition(1, 2);  // after the tab and "x": the column counts the tab's width
   const QString expected = "Ln 2, Col " + QString::number(dos->Cs()->tabWidth() + 2);
   EXPECT_TRUE(waitUntil([&] { return status.panelText(2) == expected; })) << status.panelText(2).toStdString();
-  dos->Cs()->setOverwriteMode(true);
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Insert, Qt::NoModifier);
-  QCoreApplication::sendEvent(dos->Cs(), &release);
+  QTest::keyClick(dos->Cs(), Qt::Key_Insert);
   EXPECT_EQ(status.panelText(3), "OVR");
+  QTest::keyClick(dos->Cs(), Qt::Key_Insert);
+  EXPECT_EQ(status.panelText(3), "INS");
   open(writeFile("utf.prg", "// \xc3\xa9t\xc3\xa9\n"));
   EXPECT_EQ(panels().mid(1), QStringList({"Ln 1, Col 1", "INS", "UTF-8", "LF"}));
   status.setText("Collecting info about the project");

@@ -320,9 +320,11 @@ TEST_F(CodeEditorTest, KeyEventsComeBeforeTheCharacterEntersTheText) {
 
 // Columns on a long line are counted from points remembered along it; typed
 // keys, deletions and undo before those points must not leave them stale.
+// Both columns: the selection's (code units) and the status bar's (on the
+// screen, a tab reaching the next stop, as Scintilla itself counts).
 TEST_F(CodeEditorTest, ColumnsOnALongLineFollowEdits) {
   QString line;
-  while (line.size() < 40000) line += QString::fromUtf8("x = \u00f1; say(\"\U0001F600\"); ");
+  while (line.size() < 40000) line += QString::fromUtf8("x = \u00f1;\tsay(\"\U0001F600\"); ");
   editor.loadText("BEGIN\n" + line + "\nEND\n");
   const auto caretColumn = [&] { return editor.selectionRange().endColumn; };
   const auto freshColumn = [&] {
@@ -355,6 +357,9 @@ TEST_F(CodeEditorTest, ColumnsOnALongLineFollowEdits) {
     step.act();
     editor.repaint();
     EXPECT_EQ(caretColumn(), freshColumn()) << step.what;
+    const long caret = editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    EXPECT_EQ(editor.caretPlace().column, editor.SendScintilla(QsciScintillaBase::SCI_GETCOLUMN, caret)) << step.what;
+    EXPECT_EQ(editor.caretPlace().line, editor.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, caret)) << step.what;
   }
 }
 

@@ -35,7 +35,7 @@ class LineColumnsTest : public ::testing::Test {
  protected:
   long column(long position) {
     return columns.column(text.lineStart(position), position,
-                          [this](long from, long to) { return text.count(from, to); });
+                          [this](long from, long to, long column) { return column + text.count(from, to); });
   }
   // Asks for columns over the whole text, forwards then backwards, so that
   // points are remembered all along the lines, and checks each answer.
@@ -101,9 +101,9 @@ TEST_F(LineColumnsTest, TheTwoEndsOfASelectionOnDifferentLinesKeepTheirPoints) {
   const long second = text.bytes.indexOf('\n') + 1;
   const long third = text.bytes.indexOf('\n', second) + 1;
   long counted = 0;
-  const LineColumns::Count counting = [&](long from, long to) {
+  const LineColumns::Count counting = [&](long from, long to, long column) {
     counted += to - from;
-    return text.count(from, to);
+    return column + text.count(from, to);
   };
   const long anchor = text.charStart(second + 25000);
   const long caret = text.charStart(third + 15000);

@@ -47,8 +47,10 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
   });
   connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
           [this](int position, int type, const char*, int, int, int, int, int, int, int) {
-            if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))
+            if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) {
               columns_.edited(position);
+              displayColumns_.edited(position);
+            }
           });
   connect(this, qOverload<const char*, int>(&QsciScintillaBase::SCN_AUTOCSELECTION), this,
           [this](const char* selection, int) { onCompletionSelected(selection); });
@@ -245,9 +247,33 @@ long CodeEditor::caretPosition() const { return SendScintilla(SCI_GETCURRENTPOS)
 int CodeEditor::columnOf(long position) const {
   const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
   const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-  return static_cast<int>(columns_.column(start, position, [this](long from, long to) {
-    return SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(from), to);
+  return static_cast<int>(columns_.column(start, position, [this](long from, long to, long column) {
+    return column + SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(from), to);
   }));
+}
+
+// As Scintilla counts a column for the screen: one per character, a tab to
+// the next tab stop; read in place, from the nearest column already known.
+int CodeEditor::displayColumnOf(long position) const {
+  const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+  const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+  const long tabWidth = qMax(1L, SendScintilla(SCI_GETTABWIDTH));
+  return static_cast<int>(displayColumns_.column(start, position, [&](long from, long to, long column) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
+    if (!bytes) return column;
+    for (long i = 0; i < to - from; ++i) {
+      if (bytes[i] == '\t') column = (column / tabWidth + 1) * tabWidth;
+      else if ((bytes[i] & 0xC0) != 0x80) ++column;  // not a UTF-8 continuation byte
+    }
+    return column;
+  }));
+}
+
+CodeEditor::CaretPlace CodeEditor::caretPlace() const {
+  const long caret = caretPosition();
+  return {static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret))),
+          displayColumnOf(caret)};
 }
 
 long CodeEditor::positionOf(int line, int column) const {
@@ -478,8 +504,11 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
   // Keys that work the open completion list are not typed characters.
   const bool listKey = completionShown_ && isCompletionShown() && !text.isEmpty() && text.at(0).unicode() < 32;
   if (!text.isEmpty() && !shortcut && !listKey && !isReadOnly()) emit keyPressed(text.at(0).unicode());
+  const bool overwriting = overwriteMode();
   quietEdits_.run([&] { QsciScintilla::keyPressEvent(event); });
   noticeCallTipCancelled();
+  // Insert switches it without a notice of Scintilla's own.
+  if (overwriteMode() != overwriting) emit overwriteModeChanged(overwriteMode());
 }
 
 void CodeEditor::inputMethodEvent(QInputMethodEvent* event) {

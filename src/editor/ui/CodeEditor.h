@@ -169,6 +169,13 @@ class CodeEditor : public QsciScintilla {
   long caretPosition() const;
   // The caret's line and column, as a range that starts and ends there.
   SelectionRange caretRange() const;
+  // The caret's line and its column on the screen (0-based), where a tab
+  // reaches the next tab stop: what the status bar shows.
+  struct CaretPlace {
+    int line;
+    int column;
+  };
+  CaretPlace caretPlace() const;
   // Lines from `fromLine` to the caret's line, without their line breaks, the
   // last one up to the caret (at most the last 64 KB before the caret);
   // characters of strings and comments are replaced by callcontext::kMaskedChar.
@@ -200,6 +207,8 @@ class CodeEditor : public QsciScintilla {
   void callTipClosedByEditor();
   // The text or the caret moved while a tip is shown.
   void callTipContextChanged();
+  // The Insert key switched between inserting and overwriting.
+  void overwriteModeChanged(bool overwrite);
 
  protected:
   // Files dragged from a file manager are opened, not pasted as text.
@@ -240,6 +249,7 @@ class CodeEditor : public QsciScintilla {
   QByteArray textRange(long from, long to) const;
   long positionOf(int line, int column) const;
   int columnOf(long position) const;
+  int displayColumnOf(long position) const;
   bool selectionMatches(const SearchOptions& options) const;
   bool searchRange(const SearchOptions& options, long from, long to);
   int searchFlags(const SearchOptions& options) const;
@@ -252,6 +262,7 @@ class CodeEditor : public QsciScintilla {
   int tipContextUpdate_ = 0;
   bool lineNumberWidthDue_ = false;
   mutable LineColumns columns_;
+  mutable LineColumns displayColumns_;
   QString languageName_;
   bool loading_ = false;
   std::optional<SelectionRange> lastRange_;
