@@ -20,7 +20,7 @@ bool isFileDocument(const DocumentWindow* doc) {
 
 }  // namespace
 
-void IdeProjectSideFiles::saveIdeStatus(cProject& project) {
+void IdeProjectSideFiles::SaveIdeStatus(cProject& project) {
   QStringList open;
   for (const DocumentWindow* doc : workspace_.documents())
     if (isFileDocument(doc)) open << doc->filename();
@@ -28,7 +28,7 @@ void IdeProjectSideFiles::saveIdeStatus(cProject& project) {
   writeIdeStatus(project.confFileName(), ideStatusOf(project, open, isFileDocument(active) ? active->filename() : QString()));
 }
 
-void IdeProjectSideFiles::loadIdeStatus(cProject& project) {
+void IdeProjectSideFiles::LoadIdeStatus(cProject& project) {
   const IdeStatus status = readIdeStatus(project.confFileName());
   for (const QString& file : status.files) {
     // A settings file naming a project would open projects from inside this opening.

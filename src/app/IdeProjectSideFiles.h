@@ -12,8 +12,8 @@ class IdeProjectSideFiles : public ProjectSideFiles {
  public:
   IdeProjectSideFiles(AppContext& app, Workspace& workspace) : app_(app), workspace_(workspace) {}
 
-  void saveIdeStatus(cProject& project) override;
-  void loadIdeStatus(cProject& project) override;
+  void SaveIdeStatus(cProject& project) override;
+  void LoadIdeStatus(cProject& project) override;
   void dumpCache(cProject& project) override;
   void loadCache(cProject& project) override;
 

@@ -102,7 +102,7 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   // ScannerHost
   std::optional<bool> mustRefresh(const QString& path) const override;
   void fileScanned(const QString& path) override;
-  const cProject* currentProject() const override;
+  const cProject* CurrentProject() const override;
   void setStatusText(const QString& text) override;
 
   // Opens the file of an inspector node's declaration and marks its line;

@@ -48,7 +48,7 @@ void Workspace::fileScanned(const QString& path) {
   if (auto* doc = qobject_cast<frmDoc*>(FindOpenDocument(path))) doc->symbolsScanned();
 }
 
-const cProject* Workspace::currentProject() const { return app_.project.CurrentProject(); }
+const cProject* Workspace::CurrentProject() const { return app_.project.CurrentProject(); }
 
 // A scan that reads files runs between a text and an empty one: the busy
 // cursor and the status text say so while it lasts.

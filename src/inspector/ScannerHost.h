@@ -25,7 +25,7 @@ class ScannerHost : public OpenDocumentTexts {
   }
   // The scan has read the path (its document's text when one is open).
   virtual void fileScanned(const QString& path) { (void)path; }
-  virtual const cProject* currentProject() const { return nullptr; }
+  virtual const cProject* CurrentProject() const { return nullptr; }
   // Whether an include may name this path: an existing file (not a folder).
   virtual bool isSourceFile(const QString& path) const { return QFileInfo(path).isFile(); }
   // Text of the status bar's first panel.

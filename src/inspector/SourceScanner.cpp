@@ -407,7 +407,7 @@ bool SourceScanner::HasSymbols(const QString& file) const { return store_.hasRec
 QString SourceScanner::ScanFile(const QString& requested) {
   const QString asked = paths::absoluteFile(requested);
   QString file = asked;
-  if (const cProject* project = host_.currentProject();
+  if (const cProject* project = host_.CurrentProject();
       project && project->FileExist(asked) && !project->mainSource().isEmpty())
     file = paths::absoluteFile(project->AbsolutePath(project->mainSource()));
   // An open, unchanged document whose symbols are known needs no reading,

@@ -10,9 +10,9 @@ class ProjectSideFiles {
  public:
   virtual ~ProjectSideFiles() = default;
   // Last step of cProject::Save: writes the "IDESTATUS" keys of the settings file.
-  virtual void saveIdeStatus(cProject& project) { (void)project; }
+  virtual void SaveIdeStatus(cProject& project) { (void)project; }
   // Reopens the documents listed in "IDESTATUS".
-  virtual void loadIdeStatus(cProject& project) { (void)project; }
+  virtual void LoadIdeStatus(cProject& project) { (void)project; }
   // Writes the symbol store to cProject::cacheFileName().
   virtual void dumpCache(cProject& project) { (void)project; }
   // Reads cProject::cacheFileName() into the symbol store.

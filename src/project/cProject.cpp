@@ -146,11 +146,11 @@ void cProject::notify(ProjectPart part) const {
 }
 
 void cProject::SaveIdeStatus() {
-  if (sideFiles_) sideFiles_->saveIdeStatus(*this);
+  if (sideFiles_) sideFiles_->SaveIdeStatus(*this);
 }
 
 void cProject::LoadIdeStatus() {
-  if (sideFiles_) sideFiles_->loadIdeStatus(*this);
+  if (sideFiles_) sideFiles_->LoadIdeStatus(*this);
 }
 
 void cProject::dumpCache() {

@@ -40,7 +40,7 @@ class FakeScannerHost : public ScannerHost {
     if (!documents.contains(path)) return std::nullopt;
     return documents.value(path).mustRefresh;
   }
-  const cProject* currentProject() const override { return project; }
+  const cProject* CurrentProject() const override { return project; }
   void setStatusText(const QString& text) override { statusTexts.append(text); }
 };
 

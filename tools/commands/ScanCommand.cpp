@@ -21,7 +21,7 @@ const QString kJsonFlag = QStringLiteral("--json");
 class CliScannerHost : public ScannerHost {
  public:
   explicit CliScannerHost(const cProject* project) : project_(project) {}
-  const cProject* currentProject() const override { return project_; }
+  const cProject* CurrentProject() const override { return project_; }
 
  private:
   const cProject* project_;
