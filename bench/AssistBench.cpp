@@ -11,7 +11,6 @@
 #include <chrono>
 #include <memory>
 
-#include "SilentUserInterface.h"
 #include "support/QuietDocumentHost.h"
 #include "editor/DocumentLanguage.h"
 #include "editor/ui/CodeEditor.h"
@@ -26,14 +25,6 @@
 namespace {
 
 constexpr int kFunctionNames = 20000;
-
-class BenchHost : public QuietDocumentHost {
- public:
-  BenchHost() : QuietDocumentHost(ui_) {}
-
- private:
-  SilentUserInterface ui_;
-};
 
 const QString kProgramDir = QStringLiteral(CORVANE_BUILD_PROGRAM_DIR);
 
@@ -91,7 +82,7 @@ struct Fixture {
     QCoreApplication::processEvents();
   }
 
-  BenchHost host;
+  QuietDocumentHost host;
   LanguageDefinition definition;
   EditorLanguage fenix;
   FunctionPrototypeFile prototypes{kProgramDir + "/Help/functions.lan"};

@@ -23,7 +23,6 @@
 #include <memory>
 
 #include "BenchSources.h"
-#include "SilentUserInterface.h"
 #include "support/QuietDocumentHost.h"
 #include "editor/ui/CodeEditor.h"
 #include "editor/ui/DocumentHost.h"
@@ -31,14 +30,6 @@
 #include "editor/ui/frmDoc.h"
 
 namespace {
-
-class BenchHost : public QuietDocumentHost {
- public:
-  BenchHost() : QuietDocumentHost(ui_) {}
-
- private:
-  SilentUserInterface ui_;
-};
 
 enum class Kind { Corvane, Bare, BareCpp };
 
@@ -100,7 +91,7 @@ class OpenEditor {
   }
 
  private:
-  BenchHost host_;
+  QuietDocumentHost host_;
   std::unique_ptr<frmDoc> doc_;
   std::unique_ptr<QsciScintilla> bare_;
   QsciScintilla* editor_ = nullptr;

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "base/AtomicFile.h"
-#include "SilentUserInterface.h"
+#include "support/SilentUserInterface.h"
 #include "project/ProjectFileFormat.h"
 #include "project/cProject.h"
 

@@ -8,7 +8,7 @@
 
 #include "project/ProjectFileFormat.h"
 #include "project/cProject.h"
-#include "SilentUserInterface.h"
+#include "support/SilentUserInterface.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "../SilentUserInterface.h"
+#include "support/SilentUserInterface.h"
 #include "project/ProjectModel.h"
 #include "tracker/OleDate.h"
 #include "tracker/TrackerTable.h"

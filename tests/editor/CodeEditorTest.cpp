@@ -22,7 +22,6 @@
 #include "editor/TextDocument.h"
 #include "editor/ui/frmDoc.h"
 #include "support/QuietDocumentHost.h"
-#include "support/ScriptedUserInterface.h"
 #include "support/Screenshot.h"
 
 namespace {
@@ -37,13 +36,8 @@ const char* const kProgram =
     "    ender = score;\n"     // 6
     "END\n";                   // 7
 
-struct QuietHost : QuietDocumentHost {
-  QuietHost() : QuietDocumentHost(script) {}
-  ScriptedUserInterface script;
-};
-
 struct SourceWindow {
-  QuietHost host;
+  QuietDocumentHost host;
   frmDoc doc{host, nullptr};
 };
 

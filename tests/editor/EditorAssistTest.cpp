@@ -13,7 +13,6 @@
 #include "language/LanguageDefinition.h"
 #include "editor/ui/frmDoc.h"
 #include "support/QuietDocumentHost.h"
-#include "support/ScriptedUserInterface.h"
 #include "support/Screenshot.h"
 
 // Completion and call tips driven through the keyboard, with the shipped
@@ -53,11 +52,6 @@ EditorWordLists programWords() {
   return words;
 }
 
-struct QuietHost : QuietDocumentHost {
-  QuietHost() : QuietDocumentHost(script) {}
-  ScriptedUserInterface script;
-};
-
 // A shown source window with the assistance wired as the IDE wires it.
 struct AssistedWindow {
   explicit AssistedWindow(const EditorWordLists* words) {
@@ -95,7 +89,7 @@ struct AssistedWindow {
     return tip.text().mid(from, to - from).trimmed();
   }
 
-  QuietHost host;
+  QuietDocumentHost host;
   frmDoc doc{host, &shipped().fenix};
 };
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "base/UserInterface.h"
 #include "editor/ui/DocumentHost.h"
+#include "support/SilentUserInterface.h"
 
-// What a source document window sees with nobody around it: no main source,
-// no menus, a scanner that knows every file, and help pages shown nowhere.
-// Used by tests and benchmarks that drive a lone document window.
+// What a source document window sees with nobody around it: a silent user,
+// no main source, no menus, a scanner that knows every file, and help pages
+// shown nowhere. Used by tests and benchmarks that drive a lone document window.
 class QuietDocumentHost : public DocumentHost {
  public:
+  QuietDocumentHost() : ui_(silent_) {}
   explicit QuietDocumentHost(UserInterface& ui) : ui_(ui) {}
   UserInterface& ui() override { return ui_; }
   bool isMainSource(const frmDoc*) const override { return false; }
@@ -21,5 +22,6 @@ class QuietDocumentHost : public DocumentHost {
   void refreshActiveProgram() override {}
 
  private:
+  SilentUserInterface silent_;
   UserInterface& ui_;
 };
