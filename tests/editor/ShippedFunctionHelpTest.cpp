@@ -2,10 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QDirIterator>
 #include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
@@ -161,32 +158,4 @@ TEST(ShippedFunctionHelp, PagesShowInTheHelpBrowserFollowingTheIndexLinks) {
 
   browser.setSource(browser.source().resolved(QUrl(pageOf(QStringLiteral("pal_set")))));
   EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("solo Fenix 0.93")));
-}
-
-// The committed files are what the generator makes of the committed table:
-// an edit to either alone shows up here.
-TEST(ShippedFunctionHelp, GeneratorRewritesTheCommittedFilesByteForByte) {
-  const QString repo = QStringLiteral(CORVANE_TEST_DATA "/../..");
-  QTemporaryDir out;
-  QProcess generator;
-  generator.start(QStringLiteral("python3"), {repo + QStringLiteral("/tools/data/make_fenix_help.py"),
-                                              QStringLiteral("--resources"), out.path()});
-  ASSERT_TRUE(generator.waitForFinished(60000)) << generator.errorString().toStdString();
-  ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
-
-  const auto filesUnder = [](const QString& root) {
-    QStringList files;
-    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) files << it.next().mid(root.size() + 1);
-    files.sort();
-    return files;
-  };
-  const QStringList generated = filesUnder(out.path());
-  QStringList committed = filesUnder(repo + QStringLiteral("/resources/Help"));
-  committed.removeAll(QStringLiteral("fdl.lan"));  // written by hand
-  for (QString& file : committed) file.prepend(QStringLiteral("Help/"));
-  EXPECT_EQ(generated, committed);
-  for (const QString& file : generated)
-    EXPECT_TRUE(readBytes(out.filePath(file)) == readBytes(repo + QStringLiteral("/resources/") + file))
-        << file.toStdString();
 }

@@ -7,6 +7,8 @@ Outputs, below the repository's resources/ folder:
   Help/fenix/func.php-func=NAME.htm       one page per function (NAME in capitals)
 
 The output depends only on the table, so running it twice gives the same bytes.
+With --check nothing is written: it says whether the files under resources/
+are what the table makes (the tests run it so).
 """
 
 import argparse
@@ -215,30 +217,61 @@ def write_if_changed(path, data):
     return True
 
 
-def generate(tsv_path, resources):
+PAGES = Path("Help") / "fenix"
+
+
+def outputs_of(tsv_path):
+    """The functions of the table and every output file's bytes, by its path under resources/."""
     functions = group_by_name(read_overloads(tsv_path))
     categories = categories_in_order(functions)
     category_links = {category: "<a href=\"%s#%s\">%s</a>" % (INDEX_PAGE, anchor(number), html.escape(category))
                       for number, category in enumerate(categories, start=1)}
-    pages = resources / "Help" / "fenix"
-    outputs = {resources / "Help" / "functions.lan": functions_lan(functions),
-               pages / INDEX_PAGE: index_page(functions, categories).encode("utf-8")}
+    outputs = {Path("Help") / "functions.lan": functions_lan(functions),
+               PAGES / INDEX_PAGE: index_page(functions, categories).encode("utf-8")}
     for name, overloads in functions.items():
-        outputs[pages / page_name(name)] = function_page(name, overloads, category_links).encode("utf-8")
-    changed = sum(write_if_changed(path, data) for path, data in outputs.items())
-    # Pages of functions that left the table.
-    stale = [p for p in pages.glob("func.php-func=*.htm") if p not in outputs]
+        outputs[PAGES / page_name(name)] = function_page(name, overloads, category_links).encode("utf-8")
+    return functions, outputs
+
+
+def stale_pages(resources, outputs):
+    """Pages of functions that left the table."""
+    return [p for p in (resources / PAGES).glob("func.php-func=*.htm") if p.relative_to(resources) not in outputs]
+
+
+def generate(tsv_path, resources):
+    functions, outputs = outputs_of(tsv_path)
+    changed = sum(write_if_changed(resources / path, data) for path, data in outputs.items())
+    stale = stale_pages(resources, outputs)
     for path in stale:
         path.unlink()
     return len(functions), changed, len(stale)
+
+
+def check(tsv_path, resources):
+    """The files under resources/Help that differ from what the table makes: every
+    file there but the hand-written fdl.lan is an output."""
+    _, outputs = outputs_of(tsv_path)
+    differing = [str(path) for path, data in outputs.items()
+                 if not (resources / path).is_file() or (resources / path).read_bytes() != data]
+    extra = [str(p.relative_to(resources)) for p in sorted((resources / "Help").rglob("*"))
+             if p.is_file() and p.name != "fdl.lan" and p.relative_to(resources) not in outputs]
+    return differing, extra
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--tsv", type=Path, default=REPO / "data" / "fenix" / "functions.tsv")
     parser.add_argument("--resources", type=Path, default=REPO / "resources")
+    parser.add_argument("--check", action="store_true", help="write nothing; fail when the files differ")
     args = parser.parse_args()
     try:
+        if args.check:
+            differing, extra = check(args.tsv, args.resources)
+            for path in differing:
+                print("make_fenix_help: %s is not what the table makes" % path, file=sys.stderr)
+            for path in extra:
+                print("make_fenix_help: %s is made from no row of the table" % path, file=sys.stderr)
+            return 1 if differing or extra else 0
         count, changed, removed = generate(args.tsv, args.resources)
     except (DataError, OSError, KeyError, UnicodeError) as error:
         print("make_fenix_help: %s" % error, file=sys.stderr)
