@@ -292,9 +292,14 @@ TEST_F(EditorAssistTest, RefilledWordListsAreSeenAtTheNextKey) {
 // For a look at the list and the tip in the editor's colours. The popups are
 // windows of their own: the picture is taken from the screen, so run this
 // on a display (QT_QPA_PLATFORM=xcb under Xvfb).
-TEST_F(EditorAssistTest, ListAndTipScreenshots) {
-  if (qEnvironmentVariableIsEmpty("CORVANE_SCREENSHOT_DIR")) GTEST_SKIP() << "only taken on request";
+// What the pictures of the assistance show: the tip of write() with its
+// third argument highlighted (the comma inside the string counts for
+// nothing), the list of the names that begin with "shoo", and the second
+// prototype of load_fpg stepped to with Down. The pictures themselves are
+// kept on request (CORVANE_SCREENSHOT_DIR).
+TEST_F(EditorAssistTest, ListAndTipShowWhatTheUserTyped) {
   auto shoot = [this](const QString& name) {
+    if (qEnvironmentVariableIsEmpty("CORVANE_SCREENSHOT_DIR")) return;
     QCoreApplication::processEvents();
     QTest::qWait(200);
     const QPoint at = window.doc.mapToGlobal(QPoint(0, 0));
@@ -302,11 +307,25 @@ TEST_F(EditorAssistTest, ListAndTipScreenshots) {
                    name);
   };
   window.type("PROCESS main()\nBEGIN\n    load_fpg(\"a.fpg\");\n    write(0, 10, \"a, b");
+  EXPECT_TRUE(window.editor().isCallTipShown());
+  EXPECT_EQ(window.tipText(), "write(int fuente, int x, int y, int centrado, string texto)");
+  EXPECT_EQ(window.highlighted(), "int y");
   shoot("assist-tip.png");
+
   window.type("\", shoo");
+  ASSERT_TRUE(window.assist().isCompletionListActive());
+  EXPECT_TRUE(window.editor().isCompletionShown());
+  EXPECT_EQ(window.assist().activeCodeList()->items(), QStringList({"shooter", "shoot"}));
+  EXPECT_FALSE(window.editor().isCallTipShown());  // one popup at a time
   shoot("assist-list.png");
+
   window.press(Qt::Key_Escape);
   window.type(");\n    load_fpg(");
   window.press(Qt::Key_Down);
+  EXPECT_TRUE(window.editor().isCallTipShown());
+  EXPECT_EQ(window.tipText(), "load_fpg(string, pointer)");
+  ASSERT_TRUE(window.assist().isCallTipActive());
+  EXPECT_EQ(window.assist().activeTip()->currentPrototype(), 1);
+  EXPECT_EQ(window.highlighted(), "string");
   shoot("assist-prototypes.png");
 }
