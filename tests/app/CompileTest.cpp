@@ -10,7 +10,6 @@
 #include "app/DockingHost.h"
 #include "app/IdeToolchainHost.h"
 #include "app/MainMenu.h"
-#include "language/cReadFile.h"
 #include "support/Screenshot.h"
 #include "toolchain/ui/OutputPanel.h"
 
@@ -124,17 +123,6 @@ TEST_F(CompileTest, CompilingBringsTheCompilePanelToTheFrontAndRunningTheDebugPa
   window->runCommand("mnuExecuteRun");
   EXPECT_TRUE(waitFor([&] { return inFront("fDebug"); }));
   EXPECT_FALSE(inFront("fOutput"));
-}
-
-TEST_F(CompileTest, LineReaderSeesUnsavedTextOfOpenDocuments) {
-  const QString path = writeFile("a.prg", "on disk\n");
-  frmDoc* doc = open(path);
-  doc->Cs()->selectAll();
-  doc->Cs()->replaceSelection("edited\nsecond");
-  cReadFile reader(&workspace());
-  reader.setFilename(path);
-  EXPECT_EQ(reader.getLine(), "edited");
-  EXPECT_EQ(reader.getLine(), "second");
 }
 
 // What the user sees after a compile: the panels in their groups around the

@@ -8,12 +8,16 @@
 
 #include "app/DocumentTabMenu.h"
 #include "app/MainMenu.h"
-#include "info/frmWebBrowser.h"
 #include "IdeFixture.h"
+#include "info/frmWebBrowser.h"
+#include "language/cReadFile.h"
 
 namespace {
 
+// Commands of the main window on documents.
 using DocumentsTest = IdeFixture;
+// The documents themselves: the workspace alone.
+using WorkspaceDocumentsTest = WorkspaceFixture;
 
 TEST_F(DocumentsTest, UntitledCounterCountsNamedDocumentsToo) {
   open(writeFile("a.prg", "PROGRAM a;\n"));
@@ -24,7 +28,7 @@ TEST_F(DocumentsTest, UntitledCounterCountsNamedDocumentsToo) {
   EXPECT_EQ(workspace().activeSource()->filename(), "");
 }
 
-TEST_F(DocumentsTest, AnOpenFileIsBroughtToTheFrontNotOpenedTwice) {
+TEST_F(WorkspaceDocumentsTest, AnOpenFileIsBroughtToTheFrontNotOpenedTwice) {
   const QString path = writeFile("a.prg", "x");
   frmDoc* first = open(path);
   open(writeFile("b.prg", "y"));
@@ -36,7 +40,7 @@ TEST_F(DocumentsTest, AnOpenFileIsBroughtToTheFrontNotOpenedTwice) {
   EXPECT_EQ(workspace().FindOpenDocument(differentCase), nullptr);
 }
 
-TEST_F(DocumentsTest, OpenByExtensionChoosesByKindAndReportsTheRest) {
+TEST_F(WorkspaceDocumentsTest, OpenByExtensionChoosesByKindAndReportsTheRest) {
   writeFile("readme", "r");
   struct Case { QString path; QString message; int documents; };
   const Case cases[] = {
@@ -49,7 +53,7 @@ TEST_F(DocumentsTest, OpenByExtensionChoosesByKindAndReportsTheRest) {
   };
   for (const Case& c : cases) {
     ui.clear();
-    window->workspace().OpenByExtension(c.path);
+    workspace().OpenByExtension(c.path);
     EXPECT_EQ(ui.messages(), c.message.isEmpty() ? QStringList() : QStringList(c.message)) << c.path.toStdString();
     EXPECT_EQ(workspace().documents().size(), c.documents) << c.path.toStdString();
   }
@@ -72,7 +76,7 @@ TEST_F(DocumentsTest, SaveWritesInPlaceAndSaveAsRenames) {
   EXPECT_EQ(ui.shown().last().request.defaultExtension, "TXT");
 }
 
-TEST_F(DocumentsTest, ReadOnlyFilesGoThroughSaveAs) {
+TEST_F(WorkspaceDocumentsTest, ReadOnlyFilesGoThroughSaveAs) {
   const QString path = writeFile("ro.prg", "old");
   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
   frmDoc* doc = open(path);
@@ -169,10 +173,10 @@ TEST_F(DocumentsTest, EditCommandsReachTheActiveEditor) {
   EXPECT_EQ(doc->Cs()->lineText(1), "two");
 }
 
-TEST_F(DocumentsTest, DroppedFilesOpenByKindInOrder) {
+TEST_F(WorkspaceDocumentsTest, DroppedFilesOpenByKindInOrder) {
   const QString a = writeFile("a.prg", "a");
   const QString b = writeFile("b.txt", "b");
-  window->workspace().openDroppedFiles(
+  workspace().openDroppedFiles(
       {QUrl::fromLocalFile(b), QUrl::fromLocalFile(a), QUrl::fromLocalFile(folder.file("work/x.bin"))});
   EXPECT_EQ(captions(), QStringList({"b.txt", "a.prg"}));
   EXPECT_EQ(ui.messages(), QStringList({"File format not recognized!"}));
@@ -224,7 +228,18 @@ TEST_F(DocumentsTest, TheCommandLineFileOpensAfterSetUpAndIsTheActiveDocument) {
 
 namespace {
 
-TEST_F(DocumentsTest, AFileThatCannotBeReadOpensNothing) {
+TEST_F(WorkspaceDocumentsTest, TheLineReaderSeesTheUnsavedTextOfOpenDocuments) {
+  const QString path = writeFile("a.prg", "on disk\n");
+  frmDoc* doc = open(path);
+  doc->Cs()->selectAll();
+  doc->Cs()->replaceSelection("edited\nsecond");
+  cReadFile reader(&workspace());
+  reader.setFilename(path);
+  EXPECT_EQ(reader.getLine(), "edited");
+  EXPECT_EQ(reader.getLine(), "second");
+}
+
+TEST_F(WorkspaceDocumentsTest, AFileThatCannotBeReadOpensNothing) {
   QDir().mkpath(folder.file("work/folder.prg"));
   QString path = folder.file("work/folder.prg");
   EXPECT_EQ(workspace().OpenSource(path, false), nullptr);
@@ -234,7 +249,7 @@ TEST_F(DocumentsTest, AFileThatCannotBeReadOpensNothing) {
   EXPECT_TRUE(ui.shown()[0].text.startsWith(path + ": "));
 }
 
-TEST_F(DocumentsTest, FilesDroppedOnAnEditorOpenInsteadOfBeingPasted) {
+TEST_F(WorkspaceDocumentsTest, FilesDroppedOnAnEditorOpenInsteadOfBeingPasted) {
   frmDoc* doc = open(writeFile("a.prg", "text"));
   const QString b = writeFile("b.prg", "b");
   QMimeData data;
@@ -265,7 +280,7 @@ TEST_F(DocumentsTest, TheHelpBrowserRemembersWhereALinkLed) {
 namespace {
 
 // A folder that vanished stands for any folder that cannot be written.
-TEST_F(DocumentsTest, AFailedSaveSaysWhyAndKeepsTheText) {
+TEST_F(WorkspaceDocumentsTest, AFailedSaveSaysWhyAndKeepsTheText) {
   const QString path = writeFile("gone/a.prg", "a");
   frmDoc* doc = open(path);
   type(doc, "more ");
@@ -288,7 +303,7 @@ TEST_F(DocumentsTest, AFailedSaveSaysWhyAndKeepsTheText) {
 }
 
 // "caf\xE9" is Windows-1252; the arrow has no place in it.
-TEST_F(DocumentsTest, AWindows1252FileKeepsItsEncodingUnlessTheUserChooses) {
+TEST_F(WorkspaceDocumentsTest, AWindows1252FileKeepsItsEncodingUnlessTheUserChooses) {
   const QString arrow = QString::fromUtf8("→");
   struct Case { const char* name; std::optional<int> answer; QByteArray bytes; QString text; };
   const Case cases[] = {

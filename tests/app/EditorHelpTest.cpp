@@ -2,7 +2,7 @@
 #include <QKeyEvent>
 #include <QTextBrowser>
 
-#include "IdeFixture.h"
+#include "WorkspaceFixture.h"
 #include "editor/ui/EditorAssist.h"
 #include "info/frmWebBrowser.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using EditorHelpTest = IdeFixture;
+using EditorHelpTest = WorkspaceFixture;
 
 void press(QWidget* widget, int key, const QString& text = {}) {
   QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);

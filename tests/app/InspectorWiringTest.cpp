@@ -13,23 +13,9 @@
 
 namespace {
 
+// The inspector panel in the main window.
 class InspectorWiringTest : public IdeFixture {
  protected:
-  QStringList shownNames() const {
-    QStringList names;
-    for (const InspectorTree::Node& node : app.inspector->tree().nodes()) names << node.text;
-    return names;
-  }
-  // Puts the caret on a line, then types there, as the user would.
-  void typeAt(frmDoc* doc, int line, int column, const QString& text) {
-    doc->Cs()->setSelectionRange({line, column, line, column});
-    type(doc, text);
-  }
-  void moveCaretTo(frmDoc* doc, int line) {
-    doc->Cs()->setSelectionRange({line, 0, line, 0});
-    QCoreApplication::sendPostedEvents();
-  }
-
   // The panel's rows as indented "text #image" lines (-1: no image).
   QStringList panelRows(const QModelIndex& parent = {}, int depth = 0) const {
     const QAbstractItemModel& model = *window->inspectorPanel().model();
@@ -74,10 +60,14 @@ class InspectorWiringTest : public IdeFixture {
     QCoreApplication::processEvents();
   }
   static int caretLine(frmDoc* doc) { return doc->Cs()->selectionRange().startLine; }
+};
+
+// The scans the documents ask for, and the word lists they fill.
+class InspectorScanTest : public WorkspaceFixture {
+ protected:
   // A new project in the work folder whose main source includes the other file.
   void openProjectOf(const QString& mainPath, const QString& includePath) {
-    ui.answerSaveFile(folder.file("work/game.cvp"));
-    window->runCommand("mnuFileNewProject");
+    workspace().OpenProject(folder.file("work/game.cvp"), true);
     cProject* project = app.project.CurrentProject();
     ASSERT_TRUE(project);
     ASSERT_TRUE(project->AddFile(mainPath, false));
@@ -152,7 +142,7 @@ TEST_F(InspectorWiringTest, ThePanelShowsTheProgramWithItsImagesAndLeadsToDeclar
   EXPECT_EQ(caretLine(reopened), 6);
 }
 
-TEST_F(InspectorWiringTest, ActivatingASourceScansItsProgramAndFillsTheSharedWordLists) {
+TEST_F(InspectorScanTest, ActivatingASourceScansItsProgramAndFillsTheSharedWordLists) {
   ASSERT_TRUE(app.inspector);
   // Before any scan completion already knows the built-in functions.
   const int builtIns = app.wordLists.builtInCount;
@@ -193,7 +183,7 @@ TEST_F(InspectorWiringTest, ADocumentOpenedWhileTheWindowIsInactiveIsScanned) {
   EXPECT_EQ(shownNames(), QStringList({"hero"}));
 }
 
-TEST_F(InspectorWiringTest, AnEditedDeclarationLineIsRescannedWhenTheCaretLeavesIt) {
+TEST_F(InspectorScanTest, AnEditedDeclarationLineIsRescannedWhenTheCaretLeavesIt) {
   frmDoc* doc = open(writeFile("main.prg",
                                "global\n"
                                "  int score; // points\n"
@@ -223,7 +213,7 @@ TEST_F(InspectorWiringTest, AnEditedDeclarationLineIsRescannedWhenTheCaretLeaves
 // Whether an edit touched a declaration is judged on the edited document's
 // own lines, a document behind another tab too, and on the comments as the
 // editor colours them: a word inside a block comment decides nothing.
-TEST_F(InspectorWiringTest, AnEditIsJudgedOnItsOwnDocumentsLinesAndComments) {
+TEST_F(InspectorScanTest, AnEditIsJudgedOnItsOwnDocumentsLinesAndComments) {
   frmDoc* declarations = open(writeFile("lib.inc",
                                         "global\n"
                                         "/*\n"
@@ -242,7 +232,7 @@ TEST_F(InspectorWiringTest, AnEditIsJudgedOnItsOwnDocumentsLinesAndComments) {
 // A declaration renamed with the caret still on its line reaches the tree
 // when the document is saved, when another program's change to it is
 // reloaded, and when the user switches to the tab of the program's main source.
-TEST_F(InspectorWiringTest, ARenamedDeclarationReachesTheTreeWithoutTheCaretLeavingItsLine) {
+TEST_F(InspectorScanTest, ARenamedDeclarationReachesTheTreeWithoutTheCaretLeavingItsLine) {
   const QString mainPath = writeFile("main.prg", "include \"lib.inc\";\nprocess hero()\nbegin\nend\n");
   const QString libPath = writeFile("lib.inc", "global\n  int speed;\nend\n");
   openProjectOf(mainPath, libPath);
@@ -267,7 +257,7 @@ TEST_F(InspectorWiringTest, ARenamedDeclarationReachesTheTreeWithoutTheCaretLeav
 }
 
 // An include open in its own tab, edited while the main source is open and unchanged.
-TEST_F(InspectorWiringTest, AnEditedIncludeOfTheProjectIsRescannedFromTheMainSource) {
+TEST_F(InspectorScanTest, AnEditedIncludeOfTheProjectIsRescannedFromTheMainSource) {
   const QString mainPath = writeFile("main.prg", "include \"lib.inc\";\nprocess hero()\nbegin\nend\n");
   const QString libPath = writeFile("lib.inc", "global\n  int lives;\nend\n");
   openProjectOf(mainPath, libPath);

@@ -1,6 +1,6 @@
 #include <QElapsedTimer>
 
-#include "IdeFixture.h"
+#include "WorkspaceFixture.h"
 #include "base/AtomicFile.h"
 #include "support/WaitUntil.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 // Another program changes the files of open documents: by writing in place,
 // by renaming a new file over it (as most editors do), or by deleting it.
-class OutsideChangesTest : public IdeFixture {
+class OutsideChangesTest : public WorkspaceFixture {
  protected:
   // Lets pending reports arrive when nothing is expected to happen.
   static void settle() {
