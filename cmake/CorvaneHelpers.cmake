@@ -1,11 +1,21 @@
 include(GoogleTest)
 
-# corvane_library(NAME SOURCES ... LIBS ...): one library per subsystem layer.
+# corvane_library(NAME SOURCES ... HEADERS ... LIBS ...): one library per
+# subsystem layer. Every header of the library is listed (in HEADERS, or among
+# the SOURCES): the layering check (tests/layers) tells by them which library
+# an #include reaches, and fails when NAME does not depend on it.
 function(corvane_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES} ${ARG_HEADERS})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  corvane_layered(${name})
+endfunction()
+
+# A target whose sources the layering check reads: every library, and the
+# programs built on them.
+function(corvane_layered target)
+  set_property(GLOBAL APPEND PROPERTY CORVANE_LAYERED_TARGETS ${target})
 endfunction()
 
 # corvane_test(NAME [WIDGETS] SOURCES ... LIBS ...): one GoogleTest executable,
