@@ -46,10 +46,3 @@ void OutputPanel::showText(const QString& text) {
   text_ = text;
   if (followEnd) bar->setValue(bar->maximum());
 }
-
-OutputFollower* followOutputFile(ToolchainHost& host, OutputFollower::Stream stream, OutputPanel* panel) {
-  auto* follower = new OutputFollower(host, stream, panel);
-  QObject::connect(follower, &OutputFollower::textRead, panel, &OutputPanel::showText);
-  follower->start();
-  return follower;
-}

@@ -2,8 +2,6 @@
 
 #include <QPlainTextEdit>
 
-#include "toolchain/OutputFollower.h"
-
 // A read-only text panel for the "Compile", "Debug" and "Errors" output.
 // New text replaces the old only when it differs; text that merely grew is
 // appended, so the user's scroll position and selection stay, and a panel
@@ -24,7 +22,3 @@ class OutputPanel : public QPlainTextEdit {
   QString text_;
   bool fixedFont_ = false;
 };
-
-// Makes the Debug or Errors panel show the run document's stdout.txt or
-// stderr.txt, polled for as long as the panel lives. `host` must outlive it.
-OutputFollower* followOutputFile(ToolchainHost& host, OutputFollower::Stream stream, OutputPanel* panel);
