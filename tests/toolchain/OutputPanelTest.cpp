@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -64,6 +65,32 @@ TEST_F(OutputPanelTest, GrowingTextIsAppendedWithoutDisturbingTheReader) {
   panel.verticalScrollBar()->setValue(panel.verticalScrollBar()->maximum());
   panel.showText(numberedLines(300));
   EXPECT_EQ(panel.verticalScrollBar()->value(), panel.verticalScrollBar()->maximum());
+}
+
+// The game's first output fills the panel before its dock shows it: once
+// shown, it is at the end, and stays there as output keeps coming.
+TEST(OutputPanelFollowing, APanelFilledBeforeItShowsFollowsTheEnd) {
+  auto* panel = new OutputPanel;
+  panel->showText(numberedLines(50));
+  QWidget dock;
+  dock.resize(300, 150);
+  panel->setParent(&dock);
+  panel->setGeometry(0, 0, 300, 150);
+  dock.show();
+  QCoreApplication::processEvents();
+  QScrollBar* bar = panel->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  EXPECT_EQ(bar->value(), bar->maximum());
+  for (int lines = 60; lines <= 200; lines += 10) {
+    panel->showText(numberedLines(lines));
+    EXPECT_EQ(bar->value(), bar->maximum()) << lines;
+  }
+  panel->resize(300, 80);  // laid out again
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar->value(), bar->maximum());
+  bar->setValue(3);  // the reader scrolls up: the panel stays there
+  panel->showText(numberedLines(300));
+  EXPECT_EQ(bar->value(), 3);
 }
 
 TEST_F(OutputPanelTest, DifferentTextReplacesTheOld) {

@@ -4,8 +4,10 @@
 
 // A read-only text panel for the "Compile", "Debug" and "Errors" output.
 // New text replaces the old only when it differs; text that merely grew is
-// appended, so the user's scroll position and selection stay, and a panel
-// scrolled to the end keeps following the end.
+// appended, so the user's scroll position and selection stay. A panel whose
+// reader is at the end (as a new one is) keeps following the end, also when
+// it is laid out again, as when its dock first shows it; scrolling away
+// stops that until the reader comes back to the end.
 class OutputPanel : public QPlainTextEdit {
   Q_OBJECT
  public:
@@ -18,7 +20,10 @@ class OutputPanel : public QPlainTextEdit {
 
  private:
   void useFixedFont();
+  void scrollToEndWhenFollowing();
 
   QString text_;
   bool fixedFont_ = false;
+  bool followEnd_ = true;
+  bool updating_ = false;
 };
