@@ -166,7 +166,7 @@ QWidget* frmPreferences::makeCompilationPage() {
   lblCompiler_->setObjectName(QStringLiteral("lblCompiler"));
   lblCompiler_->setWordWrap(true);
   lblCompiler_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  lblCompiler_->setMinimumHeight(lblCompiler_->fontMetrics().lineSpacing() * 2);
+  lblCompiler_->setMinimumHeight(lblCompiler_->fontMetrics().lineSpacing() * 3);
   lblCompiler_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   banner_ = new FenixBanner(this);
   connect(banner_, &FenixBanner::answered, this, &frmPreferences::showBanner);

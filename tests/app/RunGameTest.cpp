@@ -74,7 +74,10 @@ TEST_F(RunGameTest, StopEndsALoopingGameAndTheCommandFollowsTheGame) {
   EXPECT_FALSE(enabled("mnuExecuteStop"));
   writeProgram("fxi", "while :; do echo tick; sleep 0.05; done");
   window->runCommand("mnuExecuteRun");
-  ASSERT_TRUE(waitFor([&] { return debugText().startsWith("tick\n"); }));
+  // Output keeps arriving while the game runs, not only at its end.
+  ASSERT_TRUE(waitFor([&] { return debugText().count("tick\n") >= 10; })) << debugText().toStdString();
+  EXPECT_TRUE(game().isRunning());
+  EXPECT_EQ(window->toolchain().debugPanel()->toPlainText(), debugText());
   EXPECT_TRUE(enabled("mnuExecuteStop"));
   EXPECT_TRUE(enabled("mnuExecuteRun"));
   EXPECT_EQ(window->menu().action("mnuExecuteStop")->shortcut(), QKeySequence("Shift+F5"));

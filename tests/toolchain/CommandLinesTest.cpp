@@ -102,6 +102,7 @@ TEST(FenixProgramsTest, TheFenixFolderFirstThenPathEachUnderBothNames) {
   const auto interpreter = [&] { return findFenixProgram(FenixTool::Interpreter, folder, path); };
 
   EXPECT_EQ(compiler(), "");
+  QFile::link(dir.filePath("nowhere/fxc"), dir.filePath("fenix/fxc"));
   QFile::link(dir.filePath("nowhere/fenix-fxc"), dir.filePath("bin1/fenix-fxc"));
   program("bin1/fxc", false);  // not executable: no program on PATH
   EXPECT_EQ(compiler(), "") << "a broken link or a plain file on PATH is no compiler";
@@ -113,6 +114,7 @@ TEST(FenixProgramsTest, TheFenixFolderFirstThenPathEachUnderBothNames) {
   EXPECT_EQ(compiler(), dir.filePath("fenix/fenix-fxc")) << "the Fenix folder comes before PATH";
   program("fenix/fxc.exe");
   EXPECT_EQ(compiler(), dir.filePath("fenix/fxc.exe"));
+  QFile::remove(dir.filePath("fenix/fxc"));
   program("fenix/fxc");
   EXPECT_EQ(compiler(), dir.filePath("fenix/fxc"));
   EXPECT_EQ(findFenixProgram(FenixTool::Compiler, dir.filePath("missing"), path), dir.filePath("bin2/fxc"));
