@@ -386,6 +386,24 @@ TEST_F(CompileDriverTest, RunHandsOnTheGamesOutputAndWritesNothingBesideIt) {
   }
 }
 
+TEST_F(CompileDriverTest, HowTheGameEndedIsSaid) {
+  writeProgram("fxc", fakeCompiler(kBanner));
+  struct Case {
+    QByteArray game;
+    QString text;
+    int shellExitCode;
+  };
+  for (const Case& c : {Case{"exit 0", "Game ended (exit code 0)", 0}, Case{"exit 7", "Game ended (exit code 7)", 7},
+                        Case{"kill -SEGV $$", "Game ended (killed by signal 11)", 139}}) {
+    writeProgram("fxi", c.game);
+    GameRecorder recorder(driver.game());
+    EXPECT_EQ(run(game), true);
+    ASSERT_TRUE(waitUntil([&] { return recorder.end.has_value(); })) << c.game.toStdString();
+    EXPECT_EQ(recorder.end->text(), c.text);
+    EXPECT_EQ(recorder.end->shellExitCode(), c.shellExitCode);
+  }
+}
+
 TEST_F(CompileDriverTest, StopEndsTheGameAndWhateverItStarted) {
   writeProgram("fxc", fakeCompiler(kBanner));
   writeProgram("fxi", "sleep 30 &\necho $! > \"$(dirname \"$0\")/sleep.pid\"\necho started\nwait\n");
