@@ -1,5 +1,6 @@
 #include "app/AppSettings.h"
 
+#include "base/BooleanSetting.h"
 #include "base/cInifile.h"
 
 namespace {
@@ -15,11 +16,7 @@ void readAppSettings(const QString& configFile, AppSettings& settings) {
   const cInifile appearance(configFile, QStringLiteral("Appearance"));
   readBoolean(appearance, "XPStyle", "1", settings.XPStyle);
   readBoolean(appearance, "BitmapBacks", "0", settings.BitmapBacks);
-  const cInifile run(configFile, QStringLiteral("Run"));
-  settings.FenixPath = run.read(QStringLiteral("FenixPath"), QStringLiteral(" "));
-  readBoolean(run, "Debug", "1", settings.Debug);
-  readBoolean(run, "Filter", "0", settings.Filter);
-  readBoolean(run, "DoubleBuffer", "0", settings.DoubleBuffer);
+  settings.run.read(configFile);
 }
 
 void applyMenuStyles(AppSettings& settings) {

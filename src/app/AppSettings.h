@@ -1,18 +1,14 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
-#include "base/BooleanSetting.h"
-
-class cInifile;
+#include "toolchain/RunSettings.h"
 
 // The application settings held in memory for the whole run.
 struct AppSettings {
-  QString FenixPath;
-  bool Debug = false;
-  bool Filter = false;
-  bool DoubleBuffer = false;
+  // FenixPath, Debug, Filter and DoubleBuffer; SaveOnExecute is read again
+  // by every compilation.
+  RunSettings run;
   bool XPStyle = false;
   bool BitmapBacks = false;
   // Derived from XPStyle at start-up; they never change afterwards.
@@ -20,8 +16,9 @@ struct AppSettings {
   int toolbarStyle = 0;
 };
 
-// Reads the six settings from Config.ini in their order. A key whose text is
-// not a boolean leaves its setting as it was; the other keys are still read.
+// Reads the settings from Config.ini in their order ("Appearance", then
+// "Run"). A key whose text is not a boolean leaves its setting as it was; the
+// other keys are still read.
 void readAppSettings(const QString& configFile, AppSettings& settings);
 
 // menu style 1 and toolbar style 2 with the XP look, else 0 and 0.

@@ -1,16 +1,17 @@
 #include "app/AssociationChanges.h"
 
 #include "app/FileAssociations.h"
-#include "base/cInifile.h"
 #include "toolchain/FenixPrograms.h"
+#include "toolchain/RunSettings.h"
 
 namespace {
 const QString kDcb = QStringLiteral(".dcb");
 }
 
 QString configuredInterpreter(const QString& configFile) {
-  const QString folder = cInifile(configFile, QStringLiteral("Run")).read(QStringLiteral("FenixPath"), QStringLiteral(" "));
-  return findFenixProgram(FenixTool::Interpreter, folder);
+  RunSettings run;
+  run.read(configFile);
+  return findFenixProgram(FenixTool::Interpreter, run.FenixPath);
 }
 
 void applyAssociation(FileAssociations& associations, const QString& extension, bool wanted) {

@@ -6,6 +6,7 @@
 #include "app/AppContext.h"
 #include "app/GameConsole.h"
 #include "app/Workspace.h"
+#include "base/ProgramFolder.h"
 #include "base/UserInterface.h"
 #include "editor/ui/frmDoc.h"
 #include "toolchain/ui/CompilerBusyIndicator.h"
@@ -63,8 +64,12 @@ OutputPanel* IdeToolchainHost::errorsPanel() { return errorsPanel_.get(); }
 
 UserInterface& IdeToolchainHost::ui() { return app_.ui; }
 
-FenixSettings IdeToolchainHost::settings() const {
-  return {app_.settings.FenixPath, app_.settings.Debug, app_.settings.Filter, app_.settings.DoubleBuffer};
+// Saving before compiling follows Config.ini at every compilation; the rest
+// is what start-up and the preferences dialog left in the settings.
+RunSettings IdeToolchainHost::settings() const {
+  RunSettings run = app_.settings.run;
+  run.readSaveOnExecute(programfolder::settingsFile(QStringLiteral("Config.ini")));
+  return run;
 }
 
 OptionalProject IdeToolchainHost::project() const {
@@ -83,15 +88,11 @@ QList<SourceDocument*> IdeToolchainHost::openSourceDocuments() {
   return docs;
 }
 
-SourceDocument* IdeToolchainHost::findOpenDocument(const QString& path) {
-  QString lookup = path;
-  return qobject_cast<frmDoc*>(workspace_.FindOpenDocument(lookup));
+SourceDocument* IdeToolchainHost::FindOpenDocument(const QString& path) {
+  return qobject_cast<frmDoc*>(workspace_.FindOpenDocument(path));
 }
 
-SourceDocument* IdeToolchainHost::openSource(const QString& path) {
-  QString target = path;
-  return workspace_.OpenSource(target, false);
-}
+SourceDocument* IdeToolchainHost::OpenSource(const QString& path) { return workspace_.OpenSource(path, false); }
 
 void IdeToolchainHost::focusDocument(SourceDocument* document) {
   for (frmDoc* doc : workspace_.sourceDocuments())

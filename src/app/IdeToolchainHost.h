@@ -41,13 +41,13 @@ class IdeToolchainHost : public QObject, public ToolchainHost {
   void endGame() { driver_.game().stop(); }
 
   UserInterface& ui() override;
-  FenixSettings settings() const override;
+  RunSettings settings() const override;
   OptionalProject project() const override;
   SourceDocument* mainSourceDocument() override;
   SourceDocument* activeSourceDocument() override;
   QList<SourceDocument*> openSourceDocuments() override;
-  SourceDocument* findOpenDocument(const QString& path) override;
-  SourceDocument* openSource(const QString& path) override;
+  SourceDocument* FindOpenDocument(const QString& path) override;
+  SourceDocument* OpenSource(const QString& path) override;
   void focusDocument(SourceDocument* document) override;
   void setCompileOutput(const QString& text) override;
   void setCompilerBusy(bool busy) override;

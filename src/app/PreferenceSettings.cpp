@@ -10,10 +10,6 @@ void readBoolean(const cInifile& ini, const char* key, const char* fallback, boo
     value = *read;
 }
 
-bool writeBoolean(cInifile& ini, const char* key, bool value) {
-  return ini.write(QString::fromLatin1(key), value ? QStringLiteral("True") : QStringLiteral("False"));
-}
-
 }  // namespace
 
 PreferenceSettings readPreferenceSettings(const QString& configFile) {
@@ -23,12 +19,7 @@ PreferenceSettings readPreferenceSettings(const QString& configFile) {
   const cInifile appearance(configFile, QStringLiteral("Appearance"));
   readBoolean(appearance, "XPStyle", "1", s.xpStyle);
   readBoolean(appearance, "BitmapBacks", "0", s.bitmapBacks);
-  const cInifile run(configFile, QStringLiteral("Run"));
-  s.fenixPath = run.read(QStringLiteral("FenixPath"), QStringLiteral(" "));
-  readBoolean(run, "Debug", "1", s.debug);
-  readBoolean(run, "Filter", "0", s.filter);
-  readBoolean(run, "DoubleBuffer", "0", s.doubleBuffer);
-  readBoolean(run, "SaveOnExecute", "0", s.saveOnExecute);
+  s.run.read(configFile);
   return s;
 }
 
@@ -37,13 +28,8 @@ bool writePreferenceSettings(const QString& configFile, const PreferenceSettings
   cInifile general(configFile, QStringLiteral("General"));
   written &= general.write(QStringLiteral("AskFileRegister"), s.askFileRegister ? QStringLiteral("YES") : QStringLiteral("NO"));
   cInifile appearance(configFile, QStringLiteral("Appearance"));
-  written &= writeBoolean(appearance, "XPStyle", s.xpStyle);
-  written &= writeBoolean(appearance, "BitmapBacks", s.bitmapBacks);
-  cInifile run(configFile, QStringLiteral("Run"));
-  written &= run.write(QStringLiteral("FenixPath"), s.fenixPath);
-  written &= writeBoolean(run, "Debug", s.debug);
-  written &= writeBoolean(run, "Filter", s.filter);
-  written &= writeBoolean(run, "DoubleBuffer", s.doubleBuffer);
-  written &= writeBoolean(run, "SaveOnExecute", s.saveOnExecute);
+  written &= appearance.write(QStringLiteral("XPStyle"), booleanSettingText(s.xpStyle));
+  written &= appearance.write(QStringLiteral("BitmapBacks"), booleanSettingText(s.bitmapBacks));
+  written &= s.run.write(configFile);
   return written;
 }

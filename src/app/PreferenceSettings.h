@@ -2,18 +2,17 @@
 
 #include <QString>
 
+#include "toolchain/RunSettings.h"
+
 // The eight Config.ini values the preferences dialog shows, as it reads them.
 // A boolean whose text is neither a number nor True/False keeps the initial
-// value given here.
+// value given here: the dialog's boxes start ticked for the XP look and the
+// debug mode.
 struct PreferenceSettings {
   bool askFileRegister = true;  // "General" AskFileRegister: ticked unless exactly "NO"
   bool xpStyle = true;          // "Appearance" XPStyle
   bool bitmapBacks = false;     // "Appearance" BitmapBacks
-  QString fenixPath;            // "Run" FenixPath
-  bool debug = true;            // "Run" Debug
-  bool filter = false;          // "Run" Filter
-  bool doubleBuffer = false;    // "Run" DoubleBuffer
-  bool saveOnExecute = false;   // "Run" SaveOnExecute
+  RunSettings run{.Debug = true};  // "Run"
 
   bool operator==(const PreferenceSettings&) const = default;
 };

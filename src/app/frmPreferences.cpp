@@ -261,11 +261,11 @@ void frmPreferences::showSettings(const PreferenceSettings& s) {
   chkAskRegister_->setChecked(s.askFileRegister);
   chkXPStyle_->setChecked(s.xpStyle);
   chkBitmapBacks_->setChecked(s.bitmapBacks);
-  txtFenixPath_->setText(s.fenixPath);
-  chkDebug_->setChecked(s.debug);
-  chkFilter_->setChecked(s.filter);
-  chkDoubleBuffer_->setChecked(s.doubleBuffer);
-  chkSaveOnExecute_->setChecked(s.saveOnExecute);
+  txtFenixPath_->setText(s.run.FenixPath);
+  chkDebug_->setChecked(s.run.Debug);
+  chkFilter_->setChecked(s.run.Filter);
+  chkDoubleBuffer_->setChecked(s.run.DoubleBuffer);
+  chkSaveOnExecute_->setChecked(s.run.SaveOnExecute);
 }
 
 PreferenceSettings frmPreferences::shownSettings() const {
@@ -273,11 +273,11 @@ PreferenceSettings frmPreferences::shownSettings() const {
   s.askFileRegister = chkAskRegister_->isChecked();
   s.xpStyle = chkXPStyle_->isChecked();
   s.bitmapBacks = chkBitmapBacks_->isChecked();
-  s.fenixPath = txtFenixPath_->text();
-  s.debug = chkDebug_->isChecked();
-  s.filter = chkFilter_->isChecked();
-  s.doubleBuffer = chkDoubleBuffer_->isChecked();
-  s.saveOnExecute = chkSaveOnExecute_->isChecked();
+  s.run.FenixPath = txtFenixPath_->text();
+  s.run.Debug = chkDebug_->isChecked();
+  s.run.Filter = chkFilter_->isChecked();
+  s.run.DoubleBuffer = chkDoubleBuffer_->isChecked();
+  s.run.SaveOnExecute = chkSaveOnExecute_->isChecked();
   return s;
 }
 
@@ -285,7 +285,7 @@ void frmPreferences::cmdOK_Click() {
   writeSettings();
   applyTypeAssociations();
   applyDcbAssociation();
-  app_.settings.FenixPath = txtFenixPath_->text();
+  app_.settings.run.FenixPath = txtFenixPath_->text();
   accept();
 }
 
@@ -293,10 +293,7 @@ void frmPreferences::cmdOK_Click() {
 // back into the running settings. The look takes effect at the next start.
 void frmPreferences::writeSettings() {
   const bool written = writePreferenceSettings(configFile(), shownSettings());
-  const PreferenceSettings stored = readPreferenceSettings(configFile());
-  app_.settings.Debug = stored.debug;
-  app_.settings.Filter = stored.filter;
-  app_.settings.DoubleBuffer = stored.doubleBuffer;
+  app_.settings.run.read(configFile());
   if (!written) app_.ui.message(QStringLiteral("Failed to save value."), MsgIcon::Information);
 }
 

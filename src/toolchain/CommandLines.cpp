@@ -6,7 +6,7 @@
 
 namespace {
 
-QString programOrPlainName(FenixTool tool, const FenixSettings& settings, const OptionalProject& project) {
+QString programOrPlainName(FenixTool tool, const RunSettings& settings, const OptionalProject& project) {
   if (QString found = fenixProgram(tool, settings, project); !found.isEmpty()) return found;
   const QString name = tool == FenixTool::Compiler ? QStringLiteral("fxc") : QStringLiteral("fxi");
   const QString folder = fenixFolder(settings, project);
@@ -24,7 +24,7 @@ FenixCommand makeCommand(const QString& program, const QString& options, const Q
 
 }  // namespace
 
-FenixCommand compilerCommand(const FenixSettings& settings, const OptionalProject& project,
+FenixCommand compilerCommand(const RunSettings& settings, const OptionalProject& project,
                              const QString& sourceFile) {
   QString options;
   if (project && !project->compilerArguments.isEmpty())
@@ -34,7 +34,7 @@ FenixCommand compilerCommand(const FenixSettings& settings, const OptionalProjec
   return makeCommand(programOrPlainName(FenixTool::Compiler, settings, project), options, sourceFile);
 }
 
-FenixCommand interpreterCommand(const FenixSettings& settings, const OptionalProject& project,
+FenixCommand interpreterCommand(const RunSettings& settings, const OptionalProject& project,
                                 const QString& compiledFile, const QStringList& gameArguments) {
   QString options;
   if (settings.Filter) options.prepend(QLatin1String(" -f "));

@@ -16,8 +16,8 @@ struct FenixCommand {
 
 // The program is the one fenixProgram finds; when there is none, the plain
 // name in the Fenix folder, which then fails to start and says so.
-FenixCommand compilerCommand(const FenixSettings& settings, const OptionalProject& project,
+FenixCommand compilerCommand(const RunSettings& settings, const OptionalProject& project,
                              const QString& sourceFile);
 // `gameArguments` follow the compiled file: they are the game's own.
-FenixCommand interpreterCommand(const FenixSettings& settings, const OptionalProject& project,
+FenixCommand interpreterCommand(const RunSettings& settings, const OptionalProject& project,
                                 const QString& compiledFile, const QStringList& gameArguments = {});

@@ -88,7 +88,7 @@ bool CompileDriver::compilerFound() {
 }
 
 bool CompileDriver::saveBeforeCompiling(SourceDocument& document) {
-  if (readSaveOnExecute()) {
+  if (host_.settings().SaveOnExecute) {
     for (SourceDocument* open : host_.openSourceDocuments()) open->SaveDocument(false);
     return true;
   }

@@ -56,7 +56,7 @@ class CompileDriver : public QObject {
   ExecuteCapture capture_;
   GameProcess game_;
   QString sourceFile_;
-  FenixSettings settings_;
+  RunSettings settings_;
   OptionalProject project_;
   Compiled pending_;
 };

@@ -58,15 +58,15 @@ std::optional<int> errorLineNumber(const QString& line) {
 SourceDocument* targetDocument(ToolchainHost& host, const QString& path, const QString& sourceFile) {
   if (path.isEmpty()) return nullptr;
   if (paths::samePath(path, sourceFile.trimmed())) {
-    if (SourceDocument* own = host.findOpenDocument(sourceFile)) return own;
-    return host.openSource(sourceFile);
+    if (SourceDocument* own = host.FindOpenDocument(sourceFile)) return own;
+    return host.OpenSource(sourceFile);
   }
   if (!QFileInfo(path).isFile()) return nullptr;
-  if (SourceDocument* open = host.findOpenDocument(path)) {
+  if (SourceDocument* open = host.FindOpenDocument(path)) {
     host.focusDocument(open);
     return open;
   }
-  return host.openSource(path);
+  return host.OpenSource(path);
 }
 
 // Lines below 1 (a missing END is reported as line 0) and lines past the end

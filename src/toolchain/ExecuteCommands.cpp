@@ -14,7 +14,7 @@ SourceDocument* projectMainSource(ToolchainHost& host) {
   if (!project || project->mainSource.isEmpty()) return nullptr;
   const QString path = project->absolutePath(project->mainSource);
   if (!QFileInfo(path).isFile()) return nullptr;
-  return host.openSource(path);
+  return host.OpenSource(path);
 }
 
 // The document may have been closed while the compiler ran.

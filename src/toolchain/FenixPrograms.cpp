@@ -44,6 +44,6 @@ QString findFenixProgram(FenixTool tool, const QString& folder, const QString& s
   return {};
 }
 
-QString fenixProgram(FenixTool tool, const FenixSettings& settings, const OptionalProject& project) {
+QString fenixProgram(FenixTool tool, const RunSettings& settings, const OptionalProject& project) {
   return findFenixProgram(tool, fenixFolder(settings, project));
 }

@@ -18,4 +18,4 @@ QString findFenixProgram(FenixTool tool, const QString& folder, const QString& s
 
 // The program the IDE runs: looked for in the Fenix folder of the settings
 // (or of the project that names its own), then on PATH.
-QString fenixProgram(FenixTool tool, const FenixSettings& settings, const OptionalProject& project);
+QString fenixProgram(FenixTool tool, const RunSettings& settings, const OptionalProject& project);

@@ -27,7 +27,9 @@ class ToolchainHost {
   virtual ~ToolchainHost() = default;
 
   virtual UserInterface& ui() = 0;
-  virtual FenixSettings settings() const = 0;
+  // The "Run" settings the compiler and the interpreter are started with, and
+  // whether every open source is saved before compiling.
+  virtual RunSettings settings() const = 0;
   virtual OptionalProject project() const = 0;
 
   // The documents marked as the main source, and the active child window when
@@ -37,10 +39,10 @@ class ToolchainHost {
   // Every open source document, in window order.
   virtual QList<SourceDocument*> openSourceDocuments() = 0;
   // The open document of a file, or null; nothing is activated.
-  virtual SourceDocument* findOpenDocument(const QString& path) = 0;
+  virtual SourceDocument* FindOpenDocument(const QString& path) = 0;
   // Opens a source file in a new document without questions, or activates the
   // document that shows it already; null when it can not be opened.
-  virtual SourceDocument* openSource(const QString& path) = 0;
+  virtual SourceDocument* OpenSource(const QString& path) = 0;
   virtual void focusDocument(SourceDocument* document) = 0;
 
   // The "Compile" panel's text, replaced as a whole.

@@ -1,9 +1,6 @@
 #include "toolchain/ToolchainSettings.h"
 
-#include "base/BooleanSetting.h"
 #include "base/Paths.h"
-#include "base/ProgramFolder.h"
-#include "base/cInifile.h"
 #include "project/ProjectPaths.h"
 #include "project/cProject.h"
 
@@ -18,30 +15,7 @@ QString ToolchainProject::absolutePath(const QString& projectPath) const {
   return projectpaths::absolute(folder(), projectPath);
 }
 
-namespace {
-
-QString readRunSetting(const QString& key, const QString& fallback) {
-  return cInifile(programfolder::settingsFile(QStringLiteral("Config.ini")), QStringLiteral("Run")).read(key, fallback);
-}
-
-bool readRunFlag(const QString& key, const QString& fallback) {
-  return readBooleanSettingText(readRunSetting(key, fallback)).value_or(false);
-}
-
-}  // namespace
-
-FenixSettings readFenixSettings() {
-  FenixSettings settings;
-  settings.FenixPath = readRunSetting(QStringLiteral("FenixPath"), QStringLiteral(" "));
-  settings.Debug = readRunFlag(QStringLiteral("Debug"), QStringLiteral("1"));
-  settings.Filter = readRunFlag(QStringLiteral("Filter"), QStringLiteral("0"));
-  settings.DoubleBuffer = readRunFlag(QStringLiteral("DoubleBuffer"), QStringLiteral("0"));
-  return settings;
-}
-
-bool readSaveOnExecute() { return readRunFlag(QStringLiteral("SaveOnExecute"), QStringLiteral("0")); }
-
-QString fenixFolder(const FenixSettings& settings, const OptionalProject& project) {
+QString fenixFolder(const RunSettings& settings, const OptionalProject& project) {
   if (project && project->useOtherFenix && !project->fenixDir.isEmpty()) return project->fenixDir;
   return settings.FenixPath;
 }

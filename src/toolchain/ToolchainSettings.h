@@ -3,13 +3,7 @@
 #include <QString>
 #include <optional>
 
-// The application settings the compiler and interpreter commands use.
-struct FenixSettings {
-  QString FenixPath;
-  bool Debug = false;
-  bool Filter = false;
-  bool DoubleBuffer = false;
-};
+#include "toolchain/RunSettings.h"
 
 // What the toolchain needs of the open project, as plain values.
 struct ToolchainProject {
@@ -31,16 +25,9 @@ class cProject;
 // What the toolchain needs of an open project.
 ToolchainProject toolchainProjectOf(const cProject& project);
 
-// The four settings from section "Run" of Config.ini, as read at start-up.
-// A value that is not boolean setting text reads false.
-FenixSettings readFenixSettings();
-
-// "Run"/"SaveOnExecute" of Config.ini, read afresh at every compilation.
-bool readSaveOnExecute();
-
 // The folder the Fenix programs are taken from: the project's own when it asks
 // for it, else the application setting.
-QString fenixFolder(const FenixSettings& settings, const OptionalProject& project);
+QString fenixFolder(const RunSettings& settings, const OptionalProject& project);
 
 // Where the compiled program ends up and where the interpreter runs: the
 // project's compilation folder, else the source's folder.

@@ -15,11 +15,11 @@ AppSettings readFrom(const TempProgramFolder& folder) {
 TEST(AppSettings, MissingFileGivesEveryDefault) {
   TempProgramFolder folder;
   const AppSettings s = readFrom(folder);
-  EXPECT_EQ(s.FenixPath, "");
-  EXPECT_TRUE(s.Debug);
+  EXPECT_EQ(s.run.FenixPath, "");
+  EXPECT_TRUE(s.run.Debug);
   EXPECT_TRUE(s.XPStyle);
-  EXPECT_FALSE(s.Filter);
-  EXPECT_FALSE(s.DoubleBuffer);
+  EXPECT_FALSE(s.run.Filter);
+  EXPECT_FALSE(s.run.DoubleBuffer);
   EXPECT_FALSE(s.BitmapBacks);
 }
 
@@ -31,16 +31,16 @@ TEST(AppSettings, UnreadableBooleansStayFalseAndOthersAreStillRead) {
   const AppSettings s = readFrom(folder);
   EXPECT_FALSE(s.XPStyle);
   EXPECT_TRUE(s.BitmapBacks);
-  EXPECT_EQ(s.FenixPath, "");
-  EXPECT_FALSE(s.Debug);
-  EXPECT_TRUE(s.Filter);
-  EXPECT_FALSE(s.DoubleBuffer);
+  EXPECT_EQ(s.run.FenixPath, "");
+  EXPECT_FALSE(s.run.Debug);
+  EXPECT_TRUE(s.run.Filter);
+  EXPECT_FALSE(s.run.DoubleBuffer);
 }
 
 TEST(AppSettings, FenixPathIsTakenAsItReads) {
   TempProgramFolder folder;
   folder.write("Config.ini", "[run]\r\nfenixpath = \"/opt/fenix\" \r\n");
-  EXPECT_EQ(readFrom(folder).FenixPath, "/opt/fenix");
+  EXPECT_EQ(readFrom(folder).run.FenixPath, "/opt/fenix");
 }
 
 TEST(AppSettings, MenuStylesFollowTheXpLook) {

@@ -20,7 +20,7 @@ class CompileTest : public IdeFixture {
   void writeProgram(const QString& name, const QByteArray& body) {
     folder.write("fenix/" + name, "#!/bin/sh\n" + body + "\n");
     QFile::setPermissions(folder.file("fenix/" + name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    app.settings.FenixPath = folder.file("fenix");
+    app.settings.run.FenixPath = folder.file("fenix");
   }
   void writeCompiler(const QByteArray& body) { writeProgram("fxc", body); }
   bool waitFor(const std::function<bool()>& condition) {

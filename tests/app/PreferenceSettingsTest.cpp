@@ -10,12 +10,12 @@ TEST(PreferenceSettings, MissingFileReadsAsTheDialogsDefaults) {
   const PreferenceSettings s = readPreferenceSettings(folder.file("Config.ini"));
   EXPECT_TRUE(s.askFileRegister);
   EXPECT_TRUE(s.xpStyle);
-  EXPECT_TRUE(s.debug);
+  EXPECT_TRUE(s.run.Debug);
   EXPECT_FALSE(s.bitmapBacks);
-  EXPECT_FALSE(s.filter);
-  EXPECT_FALSE(s.doubleBuffer);
-  EXPECT_FALSE(s.saveOnExecute);
-  EXPECT_EQ(s.fenixPath, "");
+  EXPECT_FALSE(s.run.Filter);
+  EXPECT_FALSE(s.run.DoubleBuffer);
+  EXPECT_FALSE(s.run.SaveOnExecute);
+  EXPECT_EQ(s.run.FenixPath, "");
 }
 
 // Texts that are neither a number nor True/False keep the initial state:
@@ -30,11 +30,11 @@ TEST(PreferenceSettings, ReadsEachKeyByItsOwnRules) {
   EXPECT_TRUE(s.askFileRegister);  // only exactly "NO" clears it
   EXPECT_TRUE(s.xpStyle);
   EXPECT_TRUE(s.bitmapBacks);
-  EXPECT_EQ(s.fenixPath, "");
-  EXPECT_TRUE(s.debug);
-  EXPECT_TRUE(s.filter);
-  EXPECT_FALSE(s.doubleBuffer);
-  EXPECT_TRUE(s.saveOnExecute);
+  EXPECT_EQ(s.run.FenixPath, "");
+  EXPECT_TRUE(s.run.Debug);
+  EXPECT_TRUE(s.run.Filter);
+  EXPECT_FALSE(s.run.DoubleBuffer);
+  EXPECT_TRUE(s.run.SaveOnExecute);
   folder.write("Config.ini", "[General]\r\nAskFileRegister=NO\r\n");
   EXPECT_FALSE(readPreferenceSettings(folder.file("Config.ini")).askFileRegister);
 }
@@ -46,11 +46,8 @@ TEST(PreferenceSettings, EveryValueSurvivesAWriteAndARead) {
   flipped.askFileRegister = false;
   flipped.xpStyle = false;
   flipped.bitmapBacks = true;
-  flipped.fenixPath = "/opt/fenix 0.84";
-  flipped.debug = false;
-  flipped.filter = true;
-  flipped.doubleBuffer = true;
-  flipped.saveOnExecute = true;
+  flipped.run = {.FenixPath = "/opt/fenix 0.84", .Debug = false, .Filter = true, .DoubleBuffer = true,
+                 .SaveOnExecute = true};
   for (const PreferenceSettings& settings : {flipped, PreferenceSettings{}}) {
     ASSERT_TRUE(writePreferenceSettings(file, settings));
     EXPECT_EQ(readPreferenceSettings(file), settings);

@@ -112,18 +112,18 @@ TEST_F(PreferencesTest, OkWritesEveryControlAndTheRunningSettingsFollow) {
   readAppSettings(folder.file("Config.ini"), stored);
   EXPECT_FALSE(stored.XPStyle);
   EXPECT_TRUE(stored.BitmapBacks);
-  EXPECT_EQ(stored.FenixPath, folder.file("fenix 2"));
-  EXPECT_FALSE(stored.Debug);
-  EXPECT_TRUE(stored.Filter);
-  EXPECT_TRUE(stored.DoubleBuffer);
+  EXPECT_EQ(stored.run.FenixPath, folder.file("fenix 2"));
+  EXPECT_FALSE(stored.run.Debug);
+  EXPECT_TRUE(stored.run.Filter);
+  EXPECT_TRUE(stored.run.DoubleBuffer);
   const QByteArray text = folder.read("Config.ini");
   EXPECT_TRUE(text.contains("AskFileRegister=NO\r\n")) << text.toStdString();
   EXPECT_TRUE(text.contains("SaveOnExecute=True\r\n")) << text.toStdString();
   // Compiling uses the new folder and options at once; the look waits for the next start.
-  EXPECT_EQ(app.settings.FenixPath, folder.file("fenix 2"));
-  EXPECT_FALSE(app.settings.Debug);
-  EXPECT_TRUE(app.settings.Filter);
-  EXPECT_TRUE(app.settings.DoubleBuffer);
+  EXPECT_EQ(app.settings.run.FenixPath, folder.file("fenix 2"));
+  EXPECT_FALSE(app.settings.run.Debug);
+  EXPECT_TRUE(app.settings.run.Filter);
+  EXPECT_TRUE(app.settings.run.DoubleBuffer);
   EXPECT_FALSE(app.settings.BitmapBacks);
   EXPECT_FALSE(dialog->isVisible());
 }
@@ -138,7 +138,7 @@ TEST_F(PreferencesTest, CancelWritesNothingAndChangesNoAssociation) {
   control<QPushButton>(*dialog, "cmdCancel")->click();
   EXPECT_FALSE(QFile::exists(folder.file("Config.ini")));
   EXPECT_EQ(associations->calls, QStringList());
-  EXPECT_EQ(app.settings.FenixPath, "");
+  EXPECT_EQ(app.settings.run.FenixPath, "");
   EXPECT_FALSE(dialog->isVisible());
 }
 

@@ -26,7 +26,7 @@ class RunGameTest : public IdeFixture {
   void writeProgram(const QString& name, const QByteArray& body) {
     folder.write("fenix/" + name, "#!/bin/sh\nhere=$(dirname \"$0\")\n" + body + "\n");
     QFile::setPermissions(folder.file("fenix/" + name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    app.settings.FenixPath = folder.file("fenix");
+    app.settings.run.FenixPath = folder.file("fenix");
   }
   bool waitFor(const std::function<bool()>& condition, int ms = 20000) {
     QDeadlineTimer deadline(ms);
@@ -142,7 +142,7 @@ TEST_F(RunGameTest, AGameFloodingItsOutputKeepsABoundedTail) {
 TEST_F(RunGameTest, TheRealToolchainRunsTheGameWithoutSetUp) {
   const std::optional<RealFenix> fenix = realFenix();
   if (!fenix) GTEST_SKIP() << kNoRealFenix;
-  app.settings.FenixPath.clear();
+  app.settings.run.FenixPath.clear();
   open(writeFile("hello.prg", "program hello;\nbegin\n  say(\"hello world\");\nend\n"));
   window->runCommand("mnuExecuteRun");
   ASSERT_TRUE(waitFor([&] { return debugText().endsWith("Game ended (exit code 0)\n"); }))

@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 
 #include "support/ScopedEnvironment.h"
-#include "support/TempProgramFolder.h"
 #include "toolchain/CommandLines.h"
 #include "toolchain/FenixPrograms.h"
 
@@ -14,7 +13,7 @@ namespace {
 
 struct CommandCase {
   const char* name;
-  FenixSettings settings;
+  RunSettings settings;
   OptionalProject project;
   QString expectedText;
   QStringList expectedArguments;
@@ -35,8 +34,8 @@ const QByteArray kNoFenixOnPath = "/nonexistent";
 TEST(CommandLinesTest, CompilerLineIsBuiltThenSplitKeepingProgramAndSourceWhole) {
   ScopedEnvironmentVariable path("PATH", kNoFenixOnPath);
   const QString source = "/games/my game/main.prg";
-  const FenixSettings debugOn{"/opt/fenix", true, false, false};
-  const FenixSettings debugOff{"/opt/fenix", false, false, false};
+  const RunSettings debugOn{"/opt/fenix", true, false, false};
+  const RunSettings debugOff{"/opt/fenix", false, false, false};
   const CommandCase cases[] = {
       {"debug on", debugOn, std::nullopt, "/opt/fenix/fxc  -g \"/games/my game/main.prg\"", {"-g", source}},
       {"debug off", debugOff, std::nullopt, "/opt/fenix/fxc \"/games/my game/main.prg\"", {source}},
@@ -130,7 +129,7 @@ TEST(FenixProgramsTest, TheFenixFolderFirstThenPathEachUnderBothNames) {
 TEST(FenixProgramsTest, CommandsUseTheProgramFoundAndThePlainNameWhenNoneIs) {
   QTemporaryDir dir;
   ScopedEnvironmentVariable path("PATH", QFile::encodeName(dir.path()));
-  const FenixSettings settings{"/opt/fenix", false, false, false};
+  const RunSettings settings{"/opt/fenix", false, false, false};
   EXPECT_EQ(compilerCommand(settings, std::nullopt, "/g/a.prg").program, "/opt/fenix/fxc");
   EXPECT_EQ(compilerCommand({}, std::nullopt, "/g/a.prg").program, "fxc");
   QFile program(dir.filePath("fenix-fxi"));
@@ -151,23 +150,6 @@ TEST(ToolchainSettingsTest, ProjectPathsAndOutputFolder) {
   EXPECT_EQ(outputFolder("/games/shooter/src/a.prg", project), "/games/shooter/src");
   project.compilationDir = "bin";
   EXPECT_EQ(outputFolder("/games/shooter/src/a.prg", project), "/games/shooter/bin");
-}
-
-TEST(ToolchainSettingsTest, SettingsFromConfigIni) {
-  TempProgramFolder home;
-  FenixSettings settings = readFenixSettings();
-  EXPECT_EQ(settings.FenixPath, "");
-  EXPECT_TRUE(settings.Debug);
-  EXPECT_FALSE(settings.Filter || settings.DoubleBuffer);
-  EXPECT_FALSE(readSaveOnExecute());
-
-  home.write("Config.ini", "[run]\r\nfenixpath = /opt/fenix 0.93 \r\nDebug=no\r\nFilter=TRUE\r\n"
-                           "DoubleBuffer=2\r\nSaveOnExecute=-1\r\n");
-  settings = readFenixSettings();
-  EXPECT_EQ(settings.FenixPath, "/opt/fenix 0.93");
-  EXPECT_FALSE(settings.Debug);
-  EXPECT_TRUE(settings.Filter && settings.DoubleBuffer);
-  EXPECT_TRUE(readSaveOnExecute());
 }
 
 }  // namespace

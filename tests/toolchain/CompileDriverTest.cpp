@@ -161,7 +161,7 @@ TEST_F(CompileDriverTest, SavesOrAsksBeforeCompiling) {
       {"nothing to save", false, false, std::nullopt, true, true, 0, 0},
   };
   for (const Case& c : cases) {
-    home.write("Config.ini", c.saveOnExecute ? "[run]\r\nsaveonexecute = TRUE\r\n" : "[Run]\r\nSaveOnExecute=0\r\n");
+    host.fenix.SaveOnExecute = c.saveOnExecute;
     QFile::remove(home.file("fenix/fxc.args"));
     host.script = ScriptedUserInterface();
     if (c.answer) host.script.answerMessage(*c.answer);
@@ -505,7 +505,7 @@ TEST_F(CompileDriverTest, TheFenix093DialectEndToEnd) {
       EXPECT_EQ(recorder.end->text(), "Game ended (exit code 1)");
     } else {
       EXPECT_TRUE(recorder.running.isEmpty()) << c.name;
-      FakeDocument* marked = static_cast<FakeDocument*>(host.findOpenDocument(home.file(c.highlightedIn)));
+      FakeDocument* marked = static_cast<FakeDocument*>(host.FindOpenDocument(home.file(c.highlightedIn)));
       ASSERT_NE(marked, nullptr) << c.name;
       EXPECT_EQ(marked->highlighted, c.highlighted) << c.name;
     }

@@ -31,14 +31,14 @@ QList<SourceDocument*> FakeHost::openSourceDocuments() {
   return list;
 }
 
-SourceDocument* FakeHost::findOpenDocument(const QString& path) {
+SourceDocument* FakeHost::FindOpenDocument(const QString& path) {
   for (const auto& document : documents)
     if (paths::samePath(document->file, path)) return document.get();
   return nullptr;
 }
 
-SourceDocument* FakeHost::openSource(const QString& path) {
-  if (SourceDocument* open = findOpenDocument(path)) {
+SourceDocument* FakeHost::OpenSource(const QString& path) {
+  if (SourceDocument* open = FindOpenDocument(path)) {
     active = static_cast<FakeDocument*>(open);
     return open;
   }

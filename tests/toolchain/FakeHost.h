@@ -32,7 +32,7 @@ struct FakeDocument : SourceDocument {
 class FakeHost : public ToolchainHost {
  public:
   ScriptedUserInterface script;
-  FenixSettings fenix;
+  RunSettings fenix;
   OptionalProject openProject;
   std::vector<std::unique_ptr<FakeDocument>> documents;
   FakeDocument* mainSource = nullptr;
@@ -46,13 +46,13 @@ class FakeHost : public ToolchainHost {
   void closeDocument(FakeDocument* document);
 
   UserInterface& ui() override { return script; }
-  FenixSettings settings() const override { return fenix; }
+  RunSettings settings() const override { return fenix; }
   OptionalProject project() const override { return openProject; }
   SourceDocument* mainSourceDocument() override { return mainSource; }
   SourceDocument* activeSourceDocument() override { return active; }
   QList<SourceDocument*> openSourceDocuments() override;
-  SourceDocument* findOpenDocument(const QString& path) override;
-  SourceDocument* openSource(const QString& path) override;
+  SourceDocument* FindOpenDocument(const QString& path) override;
+  SourceDocument* OpenSource(const QString& path) override;
   void focusDocument(SourceDocument* document) override;
   void setCompileOutput(const QString& text) override { compileOutput = text; }
   void setCompilerBusy(bool busy) override { busyChanges << busy; }

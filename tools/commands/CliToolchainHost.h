@@ -23,7 +23,7 @@ class CliSourceFile : public SourceDocument {
 // printing.
 class CliToolchainHost : public ToolchainHost {
  public:
-  CliToolchainHost(UserInterface& ui, FenixSettings settings, OptionalProject project)
+  CliToolchainHost(UserInterface& ui, RunSettings settings, OptionalProject project)
       : ui_(ui), settings_(std::move(settings)), project_(std::move(project)) {}
 
   const QString& compileOutput() const { return compileOutput_; }
@@ -35,21 +35,21 @@ class CliToolchainHost : public ToolchainHost {
     ++messagesShown_;
     return ui_;
   }
-  FenixSettings settings() const override { return settings_; }
+  RunSettings settings() const override { return settings_; }
   OptionalProject project() const override { return project_; }
   SourceDocument* mainSourceDocument() override { return nullptr; }
   SourceDocument* activeSourceDocument() override { return nullptr; }
   QList<SourceDocument*> openSourceDocuments() override { return {}; }
-  SourceDocument* findOpenDocument(const QString&) override { return nullptr; }
+  SourceDocument* FindOpenDocument(const QString&) override { return nullptr; }
   // The error's file is named on the last line printed instead.
-  SourceDocument* openSource(const QString&) override { return nullptr; }
+  SourceDocument* OpenSource(const QString&) override { return nullptr; }
   void focusDocument(SourceDocument*) override {}
   void setCompileOutput(const QString& text) override { compileOutput_ = text; }
   void setCompilerBusy(bool busy) override { compilerStarted_ = compilerStarted_ || busy; }
 
  private:
   UserInterface& ui_;
-  FenixSettings settings_;
+  RunSettings settings_;
   OptionalProject project_;
   QString compileOutput_;
   int messagesShown_ = 0;

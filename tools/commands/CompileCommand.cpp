@@ -57,7 +57,7 @@ class CompileCommand : public CliCommand {
   }
 
   static int compile(const CliSource& source, UserInterface& ui, CliIo& io) {
-    CliToolchainHost host(ui, readFenixSettings(), source.project);
+    CliToolchainHost host(ui, RunSettings::ofProgramFolder(), source.project);
     CompileDriver driver(host);
     CliSourceFile file(source.file);
     // Ctrl+C reaches only this process: the compiler runs in a process group

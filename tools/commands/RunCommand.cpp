@@ -58,7 +58,7 @@ class RunCommand : public CliCommand {
   }
 
   static int compileAndRun(const CliSource& source, const QStringList& gameArguments, UserInterface& ui, CliIo& io) {
-    CliToolchainHost host(ui, readFenixSettings(), source.project);
+    CliToolchainHost host(ui, RunSettings::ofProgramFolder(), source.project);
     CompileDriver driver(host);
     GameProcess& game = driver.game();
     game.setPassThrough(true);
