@@ -30,9 +30,7 @@ TEST(Paths, SplitsNamesOfEitherSeparator) {
 
 TEST(Paths, AFileIsKeptAbsoluteAndNormalised) {
   struct Case {
-    const char* path;
-    const char* base;
-    QString expected;
+    QString path, base, expected;
   };
   const Case cases[] = {
       {"/g/./src/../a.prg", "", "/g/a.prg"},
@@ -42,5 +40,5 @@ TEST(Paths, AFileIsKeptAbsoluteAndNormalised) {
       {"a.prg", "", QDir::currentPath() + "/a.prg"},
       {"", "/g", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(paths::absoluteFile(c.path, c.base), c.expected) << c.path;
+  for (const Case& c : cases) EXPECT_EQ(paths::absoluteFile(c.path, c.base), c.expected) << c.path.toStdString();
 }
