@@ -19,15 +19,6 @@ QString encodingText(const SourceFormat& format) {
   return format.byteOrderMark ? QStringLiteral("UTF-8 with BOM") : QStringLiteral("UTF-8");
 }
 
-QString lineEndText(LineEnding ending) {
-  switch (ending) {
-    case LineEnding::CrLf: return QStringLiteral("CRLF");
-    case LineEnding::Cr: return QStringLiteral("CR");
-    case LineEnding::Lf: break;
-  }
-  return QStringLiteral("LF");
-}
-
 QString caretText(const CodeEditor& editor) {
   const CodeEditor::CaretPlace caret = editor.caretPlace();
   return QStringLiteral("Ln %1, Col %2").arg(caret.line + 1).arg(caret.column + 1);
@@ -81,5 +72,5 @@ void MainStatusBar::showDocument() {
   panels_[1]->setText(editor ? caretText(*editor) : QString());
   panels_[2]->setText(editor ? (editor->overwriteMode() ? QStringLiteral("OVR") : QStringLiteral("INS")) : QString());
   panels_[3]->setText(doc ? encodingText(doc->document().format()) : QString());
-  panels_[4]->setText(doc ? lineEndText(doc->document().format().lineEnding) : QString());
+  panels_[4]->setText(doc ? lineEndingName(doc->document().format().lineEnding) : QString());
 }

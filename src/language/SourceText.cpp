@@ -7,6 +7,21 @@ namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 
+// Each line ending's characters and name.
+struct LineEndingForm {
+  const char* characters;
+  const char* name;
+};
+
+LineEndingForm formOf(LineEnding ending) {
+  switch (ending) {
+    case LineEnding::CrLf: return {"\r\n", "CRLF"};
+    case LineEnding::Cr: return {"\r", "CR"};
+    case LineEnding::Lf: break;
+  }
+  return {"\n", "LF"};
+}
+
 // Decoding and encoding back must give the very same bytes: this refuses
 // malformed, overlong and surrogate sequences alike.
 std::optional<QString> strictUtf8(const QByteArray& bytes) {
@@ -42,14 +57,9 @@ LineEnding detectLineEnding(const QString& text) {
   return LineEnding::Lf;
 }
 
-QString lineBreak(LineEnding ending) {
-  switch (ending) {
-    case LineEnding::CrLf: return QStringLiteral("\r\n");
-    case LineEnding::Cr: return QStringLiteral("\r");
-    case LineEnding::Lf: break;
-  }
-  return QStringLiteral("\n");
-}
+QString lineBreak(LineEnding ending) { return QString::fromLatin1(formOf(ending).characters); }
+
+QString lineEndingName(LineEnding ending) { return QString::fromLatin1(formOf(ending).name); }
 
 SourceText decodeSource(const QByteArray& bytes) {
   SourceText result;

@@ -39,6 +39,8 @@ QString withUnstorableReplaced(const QString& text);
 
 LineEnding detectLineEnding(const QString& text);
 QString lineBreak(LineEnding ending);
+// How the status bar names it: "LF", "CRLF" or "CR".
+QString lineEndingName(LineEnding ending);
 
 std::optional<SourceText> readSourceFile(const QString& path, QString* error = nullptr);
 // Written atomically; the old file stays whole when writing fails.
