@@ -1,6 +1,6 @@
 #include "app/PanelLayout.h"
 
-#include "app/AppSettings.h"
+#include "base/BooleanSetting.h"
 #include "base/cInifile.h"
 
 const QList<PanelDefinition>& panelDefinitions() {

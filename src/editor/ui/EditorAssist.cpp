@@ -137,10 +137,10 @@ void EditorAssist::ShowCallTip(const QString& word) {
   const int n = functionIndex_.exact(word);
   if (n < 1) return;
   QStringList texts;
-  if (n <= words_->builtInCount)
+  if (n <= words_->builtinFunctionCount)
     texts = language_ ? language_->prototypes().of(word) : QStringList();
   else
-    texts = {word + QStringLiteral(" (") + words_->parameters.value(n - words_->builtInCount) + u')'};
+    texts = {word + QStringLiteral(" (") + words_->parameters.value(n - words_->builtinFunctionCount) + u')'};
   if (texts.isEmpty()) return;
   // A comma reopens the tip of the same call: it stays on the prototype the user stepped to.
   const int stepped = activeTip_ && texts == tipTexts_ ? activeTip_->currentPrototype() : 0;

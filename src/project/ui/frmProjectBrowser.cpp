@@ -27,7 +27,7 @@ QAction* addButton(QToolBar* bar, const char* key, int image, const char* toolti
 }
 
 // Unchanged values are not set again: the view repaints only what changed.
-void show(QStandardItem& item, const BrowserNode& node, int index) {
+void showNode(QStandardItem& item, const BrowserNode& node, int index) {
   if (item.text() != node.text) item.setText(node.text);
   const QIcon icon = browserimages::icon(node.image);
   if (item.icon().cacheKey() != icon.cacheKey()) item.setIcon(icon);
@@ -45,7 +45,7 @@ QStandardItem* newItem(const BrowserNode& node, int index) {
   auto* item = new QStandardItem;
   item->setEditable(false);
   item->setData(node.key, kKeyRole);
-  show(*item, node, index);
+  showNode(*item, node, index);
   return item;
 }
 
@@ -155,7 +155,7 @@ void frmProjectBrowser::updateRows(QStandardItem* parent, const QList<int>& want
     } else {
       if (found != row) parent->insertRow(row, parent->takeRow(found));
       item = parent->child(row);
-      show(*item, node, wanted[row]);
+      showNode(*item, node, wanted[row]);
     }
     updateRows(item, node.children);
     if (found < 0) tree_->expand(item->index());
