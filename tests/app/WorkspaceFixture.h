@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
