@@ -25,7 +25,7 @@ QString normalize(const QString& path) {
 }
 
 QString absoluteFile(const QString& path, const QString& base) {
-  if (path.isEmpty()) return path;
+  if (path.isEmpty() && base.isEmpty()) return path;
   const QString slashed = toSlashes(path);
   if (slashed.startsWith('/')) return QDir::cleanPath(slashed);
   return QDir::cleanPath((base.isEmpty() ? QDir::currentPath() : toSlashes(base)) + '/' + slashed);

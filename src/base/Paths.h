@@ -22,7 +22,8 @@ QString normalize(const QString& path);
 
 // The one form in which the program keeps a file's path: normalised and
 // absolute, a relative path taken from `base` (the current folder when
-// empty). Empty for an empty path.
+// empty). An empty path is empty without a base (an untitled document), and
+// the base itself with one.
 QString absoluteFile(const QString& path, const QString& base = {});
 
 // Exact comparison after normalisation.

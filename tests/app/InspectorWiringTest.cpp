@@ -145,7 +145,7 @@ TEST_F(InspectorWiringTest, ThePanelShowsTheProgramWithItsImagesAndLeadsToDeclar
 TEST_F(InspectorScanTest, ActivatingASourceScansItsProgramAndFillsTheSharedWordLists) {
   ASSERT_TRUE(app.inspector);
   // Before any scan completion already knows the built-in functions.
-  const int builtIns = app.wordLists.builtInCount;
+  const int builtIns = app.wordLists.builtinFunctionCount;
   ASSERT_GT(builtIns, 0);
   EXPECT_EQ(app.wordLists.functionNames.size(), builtIns + 1);
 

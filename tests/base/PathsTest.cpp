@@ -38,7 +38,8 @@ TEST(Paths, AFileIsKeptAbsoluteAndNormalised) {
       {"src\\a.prg", "/g", "/g/src/a.prg"},
       {"../b/a.prg", "/g/c", "/g/b/a.prg"},
       {"a.prg", "", QDir::currentPath() + "/a.prg"},
-      {"", "/g", ""},
+      {"", "/g/./src", "/g/src"},
+      {"", "", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(paths::absoluteFile(c.path, c.base), c.expected) << c.path.toStdString();
 }

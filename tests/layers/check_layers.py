@@ -92,6 +92,9 @@ def main(root, manifest):
             if not file.is_file() or root not in file.parents:
                 continue
             relative = file.relative_to(root).as_posix()
+            # The code of the project, not what the build generates beside it.
+            if not relative.startswith(("src/", "tools/", "include/")):
+                continue
             text = file.read_text(encoding="utf-8", errors="replace")
             if not ADAPTER.match(relative):
                 for number, line in enumerate(text.splitlines(), start=1):

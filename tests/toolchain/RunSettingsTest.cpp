@@ -45,8 +45,8 @@ TEST(RunSettings, WhatIsWrittenReadsBackTheSame) {
   flipped.write(home.file("fresh.ini"));
   EXPECT_EQ(home.read("fresh.ini"), "[Run]\r\nFenixPath=/opt/fenix\r\nDebug=False\r\nFilter=True\r\n"
                                     "DoubleBuffer=True\r\nSaveOnExecute=True\r\n");
-  home.write("Config.ini/keep", "a folder where the file should be");
-  EXPECT_FALSE(flipped.write(home.file("Config.ini")));
+  home.write("blocked.ini/keep", "a folder where the file should be");
+  EXPECT_FALSE(flipped.write(home.file("blocked.ini")));
 }
 
 }  // namespace
