@@ -1,0 +1,56 @@
+#include "map/GraphicBytes.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+
+#include "base/RegularFile.h"
+#include "map/MapStream.h"
+
+std::shared_ptr<const GraphicBytes> GraphicBytes::load(const QString& path, QString& error, std::uint64_t ceiling) {
+  error = regularfile::problem(path);
+  if (!error.isEmpty()) return nullptr;
+  // The stream cannot say why a file does not open; QFile can.
+  QFile probe(path);
+  if (!probe.open(QIODevice::ReadOnly)) {
+    error = QStringLiteral("cannot be read (%1)").arg(probe.errorString());
+    return nullptr;
+  }
+  probe.close();
+  MapStream in(path);
+  if (!in.isOpen()) {
+    error = QStringLiteral("cannot be read");
+    return nullptr;
+  }
+  auto bytes = std::make_shared<GraphicBytes>();
+  for (;;) {
+    std::vector<unsigned char> chunk(kChunkSize);
+    const std::size_t got = in.read(chunk.data(), chunk.size());
+    if (got == 0) break;
+    if (bytes->size_ + got > ceiling) {
+      error = QStringLiteral("holds more than %1 MB once unpacked; files that large are not opened").arg(ceiling >> 20);
+      return nullptr;
+    }
+    chunk.resize(got);
+    chunk.shrink_to_fit();
+    bytes->chunks_.push_back(std::move(chunk));
+    bytes->size_ += got;
+    if (got < kChunkSize) break;
+  }
+  return bytes;
+}
+
+bool GraphicBytes::copy(std::uint64_t offset, void* into, std::size_t count) const {
+  if (!holds(offset, count)) return false;
+  auto* out = static_cast<unsigned char*>(into);
+  while (count > 0) {
+    const std::vector<unsigned char>& chunk = chunks_[static_cast<std::size_t>(offset >> kChunkBits)];
+    const std::size_t from = static_cast<std::size_t>(offset & (kChunkSize - 1));
+    const std::size_t part = std::min(count, chunk.size() - from);
+    std::memcpy(out, chunk.data() + from, part);
+    out += part;
+    offset += part;
+    count -= part;
+  }
+  return true;
+}
