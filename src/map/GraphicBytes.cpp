@@ -24,15 +24,19 @@ std::shared_ptr<const GraphicBytes> GraphicBytes::load(const QString& path, QStr
   }
   auto bytes = std::make_shared<GraphicBytes>();
   for (;;) {
-    std::vector<unsigned char> chunk(kChunkSize);
-    const std::size_t got = in.read(chunk.data(), chunk.size());
+    // Left uninitialised: a page costs something only once data arrives in it.
+    std::unique_ptr<unsigned char[]> chunk(new unsigned char[kChunkSize]);
+    const std::size_t got = in.read(chunk.get(), kChunkSize);
     if (got == 0) break;
     if (bytes->size_ + got > ceiling) {
       error = QStringLiteral("holds more than %1 MB once unpacked; files that large are not opened").arg(ceiling >> 20);
       return nullptr;
     }
-    chunk.resize(got);
-    chunk.shrink_to_fit();
+    if (got < kChunkSize) {
+      std::unique_ptr<unsigned char[]> rest(new unsigned char[got]);
+      std::memcpy(rest.get(), chunk.get(), got);
+      chunk = std::move(rest);
+    }
     bytes->chunks_.push_back(std::move(chunk));
     bytes->size_ += got;
     if (got < kChunkSize) break;
@@ -44,10 +48,11 @@ bool GraphicBytes::copy(std::uint64_t offset, void* into, std::size_t count) con
   if (!holds(offset, count)) return false;
   auto* out = static_cast<unsigned char*>(into);
   while (count > 0) {
-    const std::vector<unsigned char>& chunk = chunks_[static_cast<std::size_t>(offset >> kChunkBits)];
+    const unsigned char* chunk = chunks_[static_cast<std::size_t>(offset >> kChunkBits)].get();
     const std::size_t from = static_cast<std::size_t>(offset & (kChunkSize - 1));
-    const std::size_t part = std::min(count, chunk.size() - from);
-    std::memcpy(out, chunk.data() + from, part);
+    // Within the data, a chunk ends at the next multiple of kChunkSize or at the end.
+    const std::size_t part = std::min(count, kChunkSize - from);
+    std::memcpy(out, chunk + from, part);
     out += part;
     offset += part;
     count -= part;

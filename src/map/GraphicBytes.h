@@ -32,7 +32,7 @@ class GraphicBytes {
   static constexpr int kChunkBits = 20;
   static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkBits;
 
-  // Every chunk is full but the last.
-  std::vector<std::vector<unsigned char>> chunks_;
+  // Every chunk holds kChunkSize bytes but the last, which holds the rest.
+  std::vector<std::unique_ptr<unsigned char[]>> chunks_;
   std::uint64_t size_ = 0;
 };
