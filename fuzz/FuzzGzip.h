@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <cstdint>
+#include <cstdlib>
+#include <zlib.h>
+
+// The gzip forms the graphics fuzzers feed beside the plain bytes.
+namespace fuzzgzip {
+
+inline QByteArray compress(const uint8_t* data, size_t size) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) std::abort();
+  QByteArray out(static_cast<qsizetype>(deflateBound(&stream, size)), '\0');
+  stream.next_in = const_cast<Bytef*>(data);
+  stream.avail_in = static_cast<uInt>(size);
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  if (deflate(&stream, Z_FINISH) != Z_STREAM_END) std::abort();
+  out.resize(static_cast<qsizetype>(stream.total_out));
+  deflateEnd(&stream);
+  return out;
+}
+
+// The same member with its CRC spoiled, as some of Fenix's tools write it.
+inline QByteArray withBadCrc(QByteArray member) {
+  member[member.size() - 8] = static_cast<char>(member[member.size() - 8] ^ 0x55);
+  return member;
+}
+
+}  // namespace fuzzgzip
