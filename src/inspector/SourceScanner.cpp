@@ -18,6 +18,10 @@ namespace {
 
 const QString kCollecting = QStringLiteral("Collecting info about the project");
 
+// No real game nests includes this deep; a chain of thousands would
+// overflow the stack of the walk through them.
+constexpr int kDeepestInclude = 256;
+
 // The token as UTF-16 text, for comparing with literals.
 std::u16string_view u16(QStringView token) {
   return {reinterpret_cast<const char16_t*>(token.data()), static_cast<std::size_t>(token.size())};
@@ -177,6 +181,8 @@ void FileScan::run() {
     }
     parentheses_ = nullptr;
   }
+  // A file that went missing is no news; one that cannot be read is.
+  if (reader.failed() && QFileInfo::exists(file_)) scanner_.host_.scanProblem(file_ + QStringLiteral(": ") + reader.error());
 }
 
 void FileScan::handle(QStringView token) {
@@ -426,22 +432,33 @@ QString SourceScanner::ScanFile(const QString& requested) {
   typeNames_.clear();
   typeWords_ = dataTypes_;
   readThisScan_.clear();
+  typesTaken_.clear();
+  includeDepth_ = 0;
   scanFile(file, false);
   readThisScan_.clear();
+  typesTaken_.clear();
   host_.setStatusText(QString());
   return file;
 }
 
 void SourceScanner::scanFile(const QString& file, bool include) {
-  // A file read once in this scan is taken from the store when met again:
-  // that ends include cycles.
-  if (include && (readThisScan_.contains(file) || (store_.hasRecordsOf(file) && !host_.mustRefresh(file).value_or(false)))) {
+  // A file read once in this scan is not read again (its types are known
+  // already): that ends include cycles and keeps a dense include graph linear.
+  if (include && readThisScan_.contains(file)) return;
+  if (include && store_.hasRecordsOf(file) && !host_.mustRefresh(file).value_or(false)) {
     reuseFromStore(file);
     return;
   }
+  if (includeDepth_ >= kDeepestInclude) {
+    host_.scanProblem(file + QStringLiteral(": includes nested more than %1 deep; not read").arg(kDeepestInclude));
+    return;
+  }
   readThisScan_.insert(file);
+  typesTaken_.insert(file);
   store_.removeRecordsOf(file);
+  ++includeDepth_;
   FileScan(*this, file).run();
+  --includeDepth_;
   host_.fileScanned(file);
 }
 
@@ -462,18 +479,17 @@ bool SourceScanner::anIncludeIsMarked(const QString& file) const {
 }
 
 // An include whose records are reused still makes its types known to the
-// files that include it.
+// files that include it, and so do its own includes: each file's once a scan.
 void SourceScanner::reuseFromStore(const QString& file) {
-  QSet<QString> visited;
-  addTypeNamesOf(file, visited);
-}
-
-void SourceScanner::addTypeNamesOf(const QString& file, QSet<QString>& visited) {
-  if (visited.contains(file)) return;
-  visited.insert(file);
-  for (const staticNode* record : store_.recordsOf(file)) {
-    if (record->varType == u"INCLUDE") addTypeNamesOf(record->Name, visited);
-    else if (record->varType == u"type" || record->varType == u"struct") addTypeName(record->Name.toLower());
+  QStringList pending{file};
+  while (!pending.isEmpty()) {
+    const QString next = pending.takeLast();
+    if (typesTaken_.contains(next)) continue;
+    typesTaken_.insert(next);
+    for (const staticNode* record : store_.recordsOf(next)) {
+      if (record->varType == u"INCLUDE") pending << record->Name;
+      else if (record->varType == u"type" || record->varType == u"struct") addTypeName(record->Name.toLower());
+    }
   }
 }
 

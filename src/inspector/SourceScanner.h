@@ -46,7 +46,6 @@ class SourceScanner {
   void scanFile(const QString& file, bool include);
   void reuseFromStore(const QString& file);
   bool anIncludeIsMarked(const QString& file) const;
-  void addTypeNamesOf(const QString& file, QSet<QString>& visited);
   QString resolveInclude(const QString& written) const;
   bool isTypeWord(const QString& low) const { return typeWords_.contains(low); }
   void addTypeName(const QString& low) {
@@ -65,4 +64,7 @@ class SourceScanner {
   // The data types and typeNames_ together: one look-up per token.
   QSet<QString> typeWords_;
   QSet<QString> readThisScan_;
+  // Files whose type names this scan has taken, read or reused.
+  QSet<QString> typesTaken_;
+  int includeDepth_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 
 #include "base/AtomicFile.h"
+#include "base/FileReading.h"
 #include "base/cInifile.h"
 #include "project/CaseBlindLookup.h"
 #include "project/ProjectFileFormat.h"

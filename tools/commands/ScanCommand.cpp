@@ -20,11 +20,13 @@ const QString kJsonFlag = QStringLiteral("--json");
 // No windows: every source is read from disk; the project, when given, is open.
 class CliScannerHost : public ScannerHost {
  public:
-  explicit CliScannerHost(const cProject* project) : project_(project) {}
+  CliScannerHost(const cProject* project, QTextStream& err) : project_(project), err_(err) {}
   const cProject* currentProject() const override { return project_; }
+  void scanProblem(const QString& text) override { err_ << text << '\n'; }
 
  private:
   const cProject* project_;
+  QTextStream& err_;
 };
 
 QString recordAsJson(const staticNode& record) {
@@ -77,7 +79,7 @@ class ScanCommand : public CliCommand {
       if (!project) return kExitFailed;
     }
     SymbolStore store;
-    CliScannerHost host(project.get());
+    CliScannerHost host(project.get(), io.err);
     SourceScanner(store, *language, host).ScanFile(file);
     printStore(store, parsed->flags.contains(kJsonFlag), io.out);
     return kExitOk;
