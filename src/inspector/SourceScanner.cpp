@@ -1,12 +1,12 @@
 #include "inspector/SourceScanner.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "base/IncludedFile.h"
 #include "base/Paths.h"
 #include "editor/LanguageDefinition.h"
 #include "editor/cReadFile.h"
@@ -494,17 +494,7 @@ void SourceScanner::reuseFromStore(const QString& file) {
 }
 
 QString SourceScanner::resolveInclude(const QString& written) const {
-  const QString path = paths::toSlashes(written);
-  if (path.startsWith(u'/') || !paths::isAbsolute(path)) {
-    const QString named = QDir::cleanPath(path.startsWith(u'/') ? path : baseFolder_ + u'/' + path);
-    if (host_.isSourceFile(named)) return named;
-    // A folder is no source.
-    if (QFileInfo::exists(named)) return {};
-  }
-  // Like the compiler on Linux, a path that names no file (typically a
-  // Windows drive path) is looked for by its file name in the main source's folder.
-  const QString byName = QDir::cleanPath(baseFolder_ + u'/' + paths::fileName(path));
-  return host_.isSourceFile(byName) ? byName : QString();
+  return includedFile(baseFolder_, written, [this](const QString& path) { return host_.isSourceFile(path); });
 }
 
 bool SourceScanner::IsInDeclarationSection(int lineIndex, const std::function<QString(int)>& lineAt) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "base/IncludedFile.h"
 #include "base/Paths.h"
 #include "base/UserInterface.h"
 #include "toolchain/IncludeSearch.h"
@@ -29,11 +30,14 @@ QString errorName(const QString& line) {
   return unquoted(line.mid(kPrefixLength, length).trimmed());
 }
 
-// A named file resolved against the source's folder when it is relative.
+// The named file found as the compiler found it, from the compiled source's
+// folder where it ran; a name that names no file is only made absolute.
 QString resolved(const QString& path, const QString& sourceFile) {
   if (path.isEmpty()) return {};
+  const QString folder = paths::folderOf(sourceFile.trimmed());
+  if (QString found = includedFile(folder, path); !found.isEmpty()) return found;
   if (paths::isAbsolute(path)) return paths::normalize(path);
-  return paths::normalize(paths::folderOf(sourceFile.trimmed()) + '/' + path);
+  return paths::normalize(folder + '/' + path);
 }
 
 // The whole number between "at line" and the last ':', as a 16-bit value.

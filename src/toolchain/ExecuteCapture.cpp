@@ -1,12 +1,11 @@
 #include "toolchain/ExecuteCapture.h"
 
 #include <QFileInfo>
-#include <QProcessEnvironment>
 #include <cerrno>
-#include <csignal>
-#include <unistd.h>
 
+#include "toolchain/FenixEnvironment.h"
 #include "toolchain/OutputText.h"
+#include "toolchain/FenixProcess.h"
 
 namespace {
 
@@ -18,15 +17,6 @@ int startErrorNumber(const QString& program) {
   return ENOEXEC;
 }
 
-// Compilers initialise SDL video; without a display some builds print
-// terminal escapes into their output unless the dummy driver is chosen.
-QProcessEnvironment compilerEnvironment() {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  if (!environment.contains(QStringLiteral("SDL_VIDEODRIVER")))
-    environment.insert(QStringLiteral("SDL_VIDEODRIVER"), QStringLiteral("dummy"));
-  return environment;
-}
-
 }  // namespace
 
 ExecuteCapture::ExecuteCapture(QObject* parent) : QObject(parent) {}
@@ -35,7 +25,7 @@ ExecuteCapture::~ExecuteCapture() {
   if (!process_) return;
   process_->disconnect(this);
   if (running_) {
-    killGroup();
+    fenixprocess::killGroup(*process_);
     process_->waitForFinished(5000);
   }
 }
@@ -55,7 +45,7 @@ void ExecuteCapture::start(const QString& program, const QStringList& arguments,
   process_->setStandardInputFile(QProcess::nullDevice());
   process_->setWorkingDirectory(workingFolder);
   process_->setProcessEnvironment(compilerEnvironment());
-  process_->setChildProcessModifier([] { ::setpgid(0, 0); });
+  fenixprocess::leadOwnGroup(*process_);
   connect(process_, &QProcess::readyReadStandardOutput, this, &ExecuteCapture::readAvailable);
   connect(process_, &QProcess::finished, this, &ExecuteCapture::onProcessFinished);
   connect(process_, &QProcess::errorOccurred, this, &ExecuteCapture::onProcessError);
@@ -65,13 +55,7 @@ void ExecuteCapture::start(const QString& program, const QStringList& arguments,
 void ExecuteCapture::stop() {
   if (!running_ || !process_ || process_->state() == QProcess::NotRunning) return;
   stopped_ = true;
-  killGroup();
-}
-
-void ExecuteCapture::killGroup() {
-  const qint64 pid = process_->processId();
-  if (pid > 0) ::kill(-static_cast<pid_t>(pid), SIGKILL);
-  process_->kill();
+  fenixprocess::killGroup(*process_);
 }
 
 QString ExecuteCapture::output() const { return decodeOutput(bytes_); }

@@ -34,7 +34,6 @@ class ExecuteCapture : public QObject {
   void onProcessFinished();
   void onProcessError(QProcess::ProcessError error);
   void finishWith(const QString& text);
-  void killGroup();
 
   QProcess* process_ = nullptr;
   QByteArray bytes_;

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "base/IncludedFile.h"
 #include "base/Paths.h"
 #include "toolchain/OutputText.h"
 
@@ -46,7 +47,8 @@ std::optional<IncludeLine> searchFile(Search& search, const QString& path) {
     if (name.compare(search.wanted, Qt::CaseInsensitive) == 0) return IncludeLine{normalized, i};
     if (!search.byName && paths::fileName(name).compare(search.wantedName, Qt::CaseInsensitive) == 0)
       search.byName = IncludeLine{normalized, i};
-    const QString included = paths::isAbsolute(name) ? name : search.folder + '/' + name;
+    const QString included = includedFile(search.folder, name);
+    if (included.isEmpty()) continue;
     if (std::optional<IncludeLine> found = searchFile(search, included)) return found;
   }
   return std::nullopt;

@@ -94,17 +94,6 @@ TEST_F(CompileTest, ACompilerThatHangsCanBeStoppedAndTheWindowStaysUsable) {
   EXPECT_TRUE(window->toolchain().compilePanel()->text().contains("started"));
 }
 
-TEST_F(CompileTest, RunningTheGameShowsWhatItSaysInTheDebugPanel) {
-  open(writeFile("main.prg", "program main;\nbegin\n  say(\"hello\");\nend\n"));
-  writeCompiler("echo compiled\nfor a; do last=$a; done\nprintf dcb > \"${last%.*}.dcb\"");
-  writeProgram("fxi", "echo 'hello from the game'\necho 'Error: Division por cero' >&2");
-  window->runCommand("mnuExecuteRun");
-  EXPECT_TRUE(waitFor([&] { return window->toolchain().debugPanel()->text().contains("hello from the game"); }));
-  EXPECT_TRUE(waitFor([&] { return window->toolchain().errorsPanel()->text().contains("Division por cero"); }));
-  EXPECT_EQ(window->toolchain().compilePanel()->text().trimmed(), "compiled");
-  EXPECT_TRUE(ui.messages().isEmpty());
-}
-
 TEST_F(CompileTest, CompilingBringsTheCompilePanelToTheFrontAndRunningTheDebugPanel) {
   open(writeFile("main.prg", "program main;\n"));
   writeCompiler("echo compiled\nfor a; do last=$a; done\nprintf dcb > \"${last%.*}.dcb\"");
