@@ -1,6 +1,7 @@
 #include "base/FileReading.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,7 +19,10 @@ int openRegularFile(const QString& path, QString* error) {
   // Opened without waiting: opening a FIFO for reading would wait for a writer.
   const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (handle < 0) {
-    if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
+    // A socket cannot be opened at all; it is still no file rather than a fault.
+    const int reason = errno;
+    if (error) *error = QFileInfo::exists(path) && !isRegularFile(path) ? QString::fromLatin1(kNotAFile)
+                                                                       : QString::fromLocal8Bit(std::strerror(reason));
     return -1;
   }
   struct stat info {};
