@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "inspector/SymbolStore.h"
 #include "inspector/Tokenizer.h"
 
+class FileScan;
 class ScannerHost;
 struct LanguageDefinition;
 
@@ -43,10 +47,11 @@ class SourceScanner {
 
  private:
   friend class FileScan;
-  void scanFile(const QString& file, bool include);
+  void scanProgram(const QString& file);
+  void startReading(const QString& file, std::vector<std::unique_ptr<FileScan>>& reading);
   void reuseFromStore(const QString& file);
   bool anIncludeIsMarked(const QString& file) const;
-  QString resolveInclude(const QString& written) const;
+  QString resolveInclude(const QString& written);
   bool isTypeWord(const QString& low) const { return typeWords_.contains(low); }
   void addTypeName(const QString& low) {
     typeNames_.insert(low);
@@ -66,5 +71,5 @@ class SourceScanner {
   QSet<QString> readThisScan_;
   // Files whose type names this scan has taken, read or reused.
   QSet<QString> typesTaken_;
-  int includeDepth_ = 0;
+  QHash<QString, QString> resolvedThisScan_;
 };

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 #include "ConsoleUserInterface.h"
 #include "Json.h"
@@ -43,9 +44,14 @@ QString recordAsJson(const staticNode& record) {
 
 void printStore(const SymbolStore& store, bool asJson, QTextStream& out) {
   if (asJson) {
-    QStringList records;
-    for (const staticNode* record : store.records()) records << recordAsJson(*record);
-    out << json::array(records) << '\n';
+    // Written record by record: a large program's store is never held twice as text.
+    out << '[';
+    bool first = true;
+    for (const staticNode* record : store.records()) {
+      if (!std::exchange(first, false)) out << ", ";
+      out << recordAsJson(*record);
+    }
+    out << "]\n";
     return;
   }
   for (const staticNode* record : store.records())
