@@ -27,6 +27,8 @@ function(corvane_test name)
   target_compile_definitions(${name} PRIVATE
     CORVANE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     CORVANE_BUILD_PROGRAM_DIR="${CORVANE_PROGRAM_DIR}")
+  # The Fenix programs the tests start (fakes and the real toolchain) get
+  # SDL's dummy drivers: a game must not open a window on the tester's display.
   # One CTest test per case, so slow window tests spread over the cores. The
   # cases are listed when CTest runs, not at build time, so a sanitized build
   # never runs its binaries while linking.
@@ -35,6 +37,6 @@ function(corvane_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
       TIMEOUT 120)
 endfunction()

@@ -4,6 +4,7 @@
 #include "commands/FpgCommand.h"
 #include "commands/MapCommand.h"
 #include "commands/ProjectCommand.h"
+#include "commands/RunCommand.h"
 #include "commands/ScanCommand.h"
 #include "commands/TrackerCommand.h"
 
@@ -12,6 +13,7 @@ std::vector<std::unique_ptr<CliCommand>> allCliCommands() {
   std::vector<std::unique_ptr<CliCommand>> commands;
   commands.push_back(makeProjectCommand());
   commands.push_back(makeCompileCommand());
+  commands.push_back(makeRunCommand());
   commands.push_back(makeMapCommand());
   commands.push_back(makeFpgCommand());
   commands.push_back(makeScanCommand());

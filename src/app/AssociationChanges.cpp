@@ -1,10 +1,8 @@
 #include "app/AssociationChanges.h"
 
-#include <QFileInfo>
-
 #include "app/FileAssociations.h"
 #include "base/cInifile.h"
-#include "toolchain/CommandLines.h"
+#include "toolchain/FenixPrograms.h"
 
 namespace {
 const QString kDcb = QStringLiteral(".dcb");
@@ -12,8 +10,7 @@ const QString kDcb = QStringLiteral(".dcb");
 
 QString configuredInterpreter(const QString& configFile) {
   const QString folder = cInifile(configFile, QStringLiteral("Run")).read(QStringLiteral("FenixPath"), QStringLiteral(" "));
-  const QString interpreter = fenixProgram(folder, QStringLiteral("fxi"));
-  return QFileInfo(interpreter).isFile() ? interpreter : QString();
+  return findFenixProgram(FenixTool::Interpreter, folder);
 }
 
 void applyAssociation(FileAssociations& associations, const QString& extension, bool wanted) {

@@ -63,6 +63,7 @@ inline constexpr char mnuExecute[] = "mnuExecute";
 inline constexpr char mnuExecuteRun[] = "mnuExecuteRun";
 inline constexpr char mnuExecuteRunThis[] = "mnuExecuteRunThis";
 inline constexpr char mnuExecuteCompile[] = "mnuExecuteCompile";
+inline constexpr char mnuExecuteStop[] = "mnuExecuteStop";
 
 // Map toolbar (the active map document answers them)
 inline constexpr char mZoomIn[] = "mZoomIn";

@@ -4,7 +4,10 @@
 #include <QStatusBar>
 
 #include "app/AppContext.h"
+#include "app/GameConsole.h"
+#include "app/TrustedProjects.h"
 #include "app/Workspace.h"
+#include "base/UserInterface.h"
 #include "editor/frmDoc.h"
 #include "toolchain/ui/CompilerBusyIndicator.h"
 #include "toolchain/ui/OutputPanel.h"
@@ -30,22 +33,27 @@ IdeToolchainHost::IdeToolchainHost(AppContext& app, QMainWindow& window, Workspa
       debugPanel_(panelMaker("Frm_debug")),
       errorsPanel_(panelMaker("Frm_errors")),
       busy_(new CompilerBusyIndicator(&window)),
-      driver_(*this) {
+      driver_(*this),
+      console_(new GameConsole(driver_.game(), debugPanel_, errorsPanel_, this)) {
   window_.statusBar()->addPermanentWidget(busy_);
   busy_->setBusy(false);
   connect(busy_, &CompilerBusyIndicator::stopRequested, &driver_, &CompileDriver::stop);
-  // The panel that has news comes to the front.
-  followOutput(OutputFollower::Stream::StandardOutput, debugPanel_);
-  followOutput(OutputFollower::Stream::StandardError, errorsPanel_);
+  connect(&driver_, &CompileDriver::compilerFinished, this, [this] { emit panelToFront(QStringLiteral("fOutput")); });
+  connect(console_, &GameConsole::panelToFront, this, &IdeToolchainHost::panelToFront);
+  connect(&driver_.game(), &GameProcess::runningChanged, this, &IdeToolchainHost::gameRunningChanged);
 }
 
-// The panel is made when the file first has text to show.
-void IdeToolchainHost::followOutput(OutputFollower::Stream stream, PanelOnDemand<OutputPanel>& panel) {
-  auto* follower = new OutputFollower(*this, stream, this);
-  connect(follower, &OutputFollower::textRead, this, [&panel](const QString& text) {
-    if (!text.isEmpty() || panel.made()) panel.get()->showText(text);
-  });
-  follower->start();
+void IdeToolchainHost::stop() {
+  if (compiling_)
+    driver_.stop();
+  else
+    driver_.game().stop();
+}
+
+bool IdeToolchainHost::mayEndGameToClose() {
+  if (!driver_.game().isRunning()) return true;
+  return app_.ui.message(QStringLiteral("The game is still running. Stop it and quit?"), MsgIcon::Question,
+                         MsgButtons::YesNo) == MsgResult::Yes;
 }
 
 IdeToolchainHost::~IdeToolchainHost() = default;
@@ -64,6 +72,15 @@ OptionalProject IdeToolchainHost::project() const {
   const cProject* project = app_.project.CurrentProject();
   if (!project) return std::nullopt;
   return toolchainProjectOf(*project);
+}
+
+// Asked once; the answer Yes is remembered in the user's settings.
+bool IdeToolchainHost::trusts(const TrustRequest& request) {
+  TrustedProjects trusted;
+  if (trusted.contains(request)) return true;
+  if (app_.ui.message(request.question(), MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes) return false;
+  trusted.add(request);
+  return true;
 }
 
 SourceDocument* IdeToolchainHost::mainSourceDocument() { return app_.mainSource.data(); }
@@ -94,6 +111,7 @@ void IdeToolchainHost::focusDocument(SourceDocument* document) {
 void IdeToolchainHost::setCompileOutput(const QString& text) { compilePanel()->showText(text); }
 
 void IdeToolchainHost::setCompilerBusy(bool busy) {
+  compiling_ = busy;
   busy_->setBusy(busy);
   emit compilerBusyChanged(busy);
 }

@@ -4,18 +4,20 @@
 
 #include "app/PanelOnDemand.h"
 #include "toolchain/CompileDriver.h"
-#include "toolchain/OutputFollower.h"
 #include "toolchain/ToolchainHost.h"
 
 struct AppContext;
 class CompilerBusyIndicator;
+class GameConsole;
 class OutputPanel;
 class QMainWindow;
 class Workspace;
 
 // Compiling and running seen from the IDE: the documents of the workspace,
-// the three output panels and the busy indicator in the window's status bar.
-// The window hears of a running compiler by compilerBusyChanged.
+// the three output panels (the game's two streams through GameConsole) and
+// the busy indicator in the window's status bar. The window hears of a
+// running compiler by compilerBusyChanged, of a running game by
+// gameRunningChanged, and of a panel to bring up by panelToFront.
 class IdeToolchainHost : public QObject, public ToolchainHost {
   Q_OBJECT
  public:
@@ -29,9 +31,19 @@ class IdeToolchainHost : public QObject, public ToolchainHost {
   OutputPanel* errorsPanel();
   CompilerBusyIndicator* busyIndicator() const { return busy_; }
 
+  // The Stop command: ends the compiler, else the game.
+  void stop();
+  bool isCompiling() const { return compiling_; }
+  bool canStop() { return compiling_ || driver_.game().isRunning(); }
+  // Closing with a game running: whether the user agrees to end it (true
+  // when no game runs). The window ends it once nothing else stops the closing.
+  bool mayEndGameToClose();
+  void endGame() { driver_.game().stop(); }
+
   UserInterface& ui() override;
   FenixSettings settings() const override;
   OptionalProject project() const override;
+  bool trusts(const TrustRequest& request) override;
   SourceDocument* mainSourceDocument() override;
   SourceDocument* activeSourceDocument() override;
   QList<SourceDocument*> openSourceDocuments() override;
@@ -44,10 +56,11 @@ class IdeToolchainHost : public QObject, public ToolchainHost {
  signals:
   // The compile and run commands are unavailable while it is busy.
   void compilerBusyChanged(bool busy);
+  void gameRunningChanged(bool running);
+  // "fOutput", "fDebug" or "fErrors": the panel with news.
+  void panelToFront(const QString& dockKey);
 
  private:
-  void followOutput(OutputFollower::Stream stream, PanelOnDemand<OutputPanel>& panel);
-
   AppContext& app_;
   QMainWindow& window_;
   Workspace& workspace_;
@@ -56,4 +69,6 @@ class IdeToolchainHost : public QObject, public ToolchainHost {
   PanelOnDemand<OutputPanel> errorsPanel_;
   CompilerBusyIndicator* busy_;
   CompileDriver driver_;
+  GameConsole* console_;
+  bool compiling_ = false;
 };

@@ -25,7 +25,8 @@ constexpr std::array<const char*, kCount> kThemeNames = {
     "edit-find",            "system-search",       "zoom-in",            "zoom-out",
     "",                     "document-properties", "text-x-generic",     "folder-new",
     "image-x-generic",      "help-browser",        "list-add",           "bookmark-new",
-    "",                     "",                    "",                   "system-users"};
+    "",                     "",                    "",                   "system-users",
+    "media-playback-stop"};
 
 }  // namespace
 

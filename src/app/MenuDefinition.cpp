@@ -67,6 +67,8 @@ const QList<MenuItemDef>& mainMenuDefinition() {
       {cmd::mnuExecute, "Compile &and run", "F9", cmd::mnuExecuteRun, 8},
       {cmd::mnuExecute, "Run &this file", "", cmd::mnuExecuteRunThis, -1},
       {cmd::mnuExecute, "Com&pile", "", cmd::mnuExecuteCompile, -1},
+      {cmd::mnuExecute, "-", "", "", -1},
+      {cmd::mnuExecute, "&Stop", "Shift+F5", cmd::mnuExecuteStop, 28},
 
       {"", "P&lugins", "", cmd::mnuPlugins, -1},
 

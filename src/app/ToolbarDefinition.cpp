@@ -24,6 +24,7 @@ QList<ToolbarDef> makeDefinitions() {
                          separator(),
                          button("Run", 8, "Compile and Run", cmd::mnuExecuteRun),
                          button("RunThis", 9, "Run this file", cmd::mnuExecuteRunThis),
+                         button("Stop", 28, "Stop", cmd::mnuExecuteStop),
                          separator(),
                          button("Preferences", 10, "Preferences", cmd::mnuEditPreferences)}};
   // "Properties" has no command behind it yet.

@@ -75,6 +75,7 @@ void frmMain::load(const QString& commandLine) {
   setupPluginItems();
   setupRecentLists();
   setupToolbars();
+  enableRunCommands();
   setupDockingPanels();
   if (!commandLine.isEmpty()) workspace_->OpenByExtension(paths::LongPathName(commandLine));
 }
@@ -109,16 +110,22 @@ void frmMain::setupDocumentTabs() {
   workspace_->setPropertySheet([this] { return propertiesPanel(); });
   toolchain_ = new IdeToolchainHost(app_, *this, *workspace_);
   projectWindows_ = new ProjectWindows(*this, *workspace_, app_);
-  connect(&toolchain_->driver(), &CompileDriver::compilerFinished, this, [this] { showPanel(QStringLiteral("fOutput")); });
-  connect(&toolchain_->driver(), &CompileDriver::interpreterStarted, this,
-          [this] { showPanel(QStringLiteral("fDebug")); });
-  connect(toolchain_, &IdeToolchainHost::compilerBusyChanged, this, [this](bool busy) {
-    if (!menu_) return;
-    for (const char* key : {cmd::mnuExecuteRun, cmd::mnuExecuteRunThis, cmd::mnuExecuteCompile}) {
-      menu_->setEnabled(QString::fromLatin1(key), !busy);
-      if (toolbars_) toolbars_->setCommandEnabled(QString::fromLatin1(key), !busy);
-    }
-  });
+  connect(toolchain_, &IdeToolchainHost::panelToFront, this, &frmMain::showPanel);
+  connect(toolchain_, &IdeToolchainHost::compilerBusyChanged, this, &frmMain::enableRunCommands);
+  connect(toolchain_, &IdeToolchainHost::gameRunningChanged, this, &frmMain::enableRunCommands);
+}
+
+// Compiling and running wait while the compiler runs; Stop is there while
+// the compiler or a game runs.
+void frmMain::enableRunCommands() {
+  if (!menu_) return;
+  const auto enable = [this](const char* key, bool enabled) {
+    menu_->setEnabled(QString::fromLatin1(key), enabled);
+    if (toolbars_) toolbars_->setCommandEnabled(QString::fromLatin1(key), enabled);
+  };
+  const bool compiling = toolchain_->isCompiling();
+  for (const char* key : {cmd::mnuExecuteRun, cmd::mnuExecuteRunThis, cmd::mnuExecuteCompile}) enable(key, !compiling);
+  enable(cmd::mnuExecuteStop, toolchain_->canStop());
 }
 
 void frmMain::popUpEditMenu(const QPoint& globalPos) {
@@ -185,6 +192,7 @@ void frmMain::registerCommands() {
     todoListPanel()->openDeveloperList();
   });
   commands_.add(QString::fromLatin1(cmd::mnuExecuteRunThis), [this] { mnuExecuteRunThis(*toolchain_, toolchain_->driver()); });
+  commands_.add(QString::fromLatin1(cmd::mnuExecuteStop), [this] { toolchain_->stop(); });
   commands_.add(QString::fromLatin1(cmd::mnuEditPreferences), [this] { showPreferences(); });
   commands_.add(QString::fromLatin1(cmd::mnuHelpAbout), [this] {
     frmAbout about(this);
@@ -251,6 +259,10 @@ void frmMain::askAboutUnsavedDocuments() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+  if (!toolchain_->mayEndGameToClose()) {
+    event->ignore();
+    return;
+  }
   savePosition();
   savePanelLayout();
   askAboutUnsavedDocuments();
@@ -264,6 +276,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  toolchain_->endGame();
   setMinimumSize(0, 0);
   workspace_->setShuttingDown(true);
   workspace_->documentArea()->closeAllSubWindows();

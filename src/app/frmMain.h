@@ -59,6 +59,7 @@ class frmMain : public QMainWindow {
   void runCommand(const QString& key);
   // Enables or disables the seven project commands together.
   void EnableProjectMenus(bool enabled);
+  void enableRunCommands();
   // The preferences window, modeless; the one already open comes to the front.
   void showPreferences();
   frmPreferences* preferences() const;

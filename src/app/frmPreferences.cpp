@@ -19,6 +19,8 @@
 #include "base/ProgramFolder.h"
 #include "base/UserInterface.h"
 #include "base/cInifile.h"
+#include "toolchain/FenixBanner.h"
+#include "toolchain/FenixPrograms.h"
 
 namespace {
 
@@ -35,6 +37,9 @@ constexpr FileTypeNode kFileTypeNodes[] = {
 };
 
 const QString kDcb = QStringLiteral(".dcb");
+
+// Typing a path looks the compiler up once the typing pauses.
+constexpr int kCompilerLookupDelayMs = 300;
 
 QString configFile() { return programfolder::settingsFile(QStringLiteral("Config.ini")); }
 
@@ -121,6 +126,7 @@ frmPreferences::frmPreferences(AppContext& app, QWidget* parent) : QDialog(paren
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   showSettings(readPreferenceSettings(configFile()));
+  showCompiler();
   tabs_->setCurrentIndex(0);
 }
 
@@ -156,6 +162,18 @@ QWidget* frmPreferences::makeCompilationPage() {
   auto* pathRow = new QHBoxLayout;
   pathRow->addWidget(txtFenixPath_, 1);
   pathRow->addWidget(browse);
+  lblCompiler_ = new QLabel;
+  lblCompiler_->setObjectName(QStringLiteral("lblCompiler"));
+  lblCompiler_->setWordWrap(true);
+  lblCompiler_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lblCompiler_->setMinimumHeight(lblCompiler_->fontMetrics().lineSpacing() * 3);
+  lblCompiler_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  banner_ = new FenixBanner(this);
+  connect(banner_, &FenixBanner::answered, this, &frmPreferences::showBanner);
+  compilerLookup_.setSingleShot(true);
+  compilerLookup_.setInterval(kCompilerLookupDelayMs);
+  connect(&compilerLookup_, &QTimer::timeout, this, &frmPreferences::showCompiler);
+  connect(txtFenixPath_, &QLineEdit::textChanged, &compilerLookup_, qOverload<>(&QTimer::start));
 
   chkDebug_ = makeCheckBox(QStringLiteral("chkDebug"), QStringLiteral("Compile in Debug mode"));
   chkFilter_ = makeCheckBox(QStringLiteral("chkFilter"), QStringLiteral("Enable filtering (16 bits mode only)"));
@@ -169,6 +187,7 @@ QWidget* frmPreferences::makeCompilationPage() {
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(label);
   layout->addLayout(pathRow);
+  layout->addWidget(lblCompiler_);
   layout->addSpacing(8);
   layout->addWidget(options);
   layout->addStretch();
@@ -212,6 +231,30 @@ QWidget* frmPreferences::makeAssociationPage() {
 void frmPreferences::chooseFenixFolder() {
   const QString folder = app_.ui.chooseFolder(QStringLiteral("Fenix folder"), programfolder::path());
   if (!folder.isEmpty()) txtFenixPath_->setText(folder);
+}
+
+// The compiler an empty or compiler-less Fenix path leaves to PATH is named
+// too: a user with Debian's package needs no path at all.
+void frmPreferences::showCompiler() {
+  compilerLookup_.stop();
+  shownCompiler_ = findFenixProgram(FenixTool::Compiler, txtFenixPath_->text());
+  if (shownCompiler_.isEmpty()) {
+    lblCompiler_->setText(
+        QStringLiteral("No Fenix compiler found: neither fxc nor fenix-fxc is in this folder or on PATH."));
+    return;
+  }
+  lblCompiler_->setText(QStringLiteral("Compiler: %1\n…").arg(shownCompiler_));
+  banner_->ask(shownCompiler_);
+}
+
+void frmPreferences::showBanner(const QString& program, bool ran, const QString& text) {
+  if (program != shownCompiler_) return;
+  QString second;
+  if (!ran)
+    second = QStringLiteral("It does not run: %1").arg(text);
+  else
+    second = text.isEmpty() ? QStringLiteral("(it printed nothing about itself)") : text;
+  lblCompiler_->setText(QStringLiteral("Compiler: %1\n%2").arg(program, second));
 }
 
 void frmPreferences::showSettings(const PreferenceSettings& s) {

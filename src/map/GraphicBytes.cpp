@@ -1,25 +1,14 @@
 #include "map/GraphicBytes.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cstring>
 
-#include "base/RegularFile.h"
 #include "map/MapStream.h"
 
 std::shared_ptr<const GraphicBytes> GraphicBytes::load(const QString& path, QString& error, std::uint64_t ceiling) {
-  error = regularfile::problem(path);
-  if (!error.isEmpty()) return nullptr;
-  // The stream cannot say why a file does not open; QFile can.
-  QFile probe(path);
-  if (!probe.open(QIODevice::ReadOnly)) {
-    error = QStringLiteral("cannot be read (%1)").arg(probe.errorString());
-    return nullptr;
-  }
-  probe.close();
   MapStream in(path);
   if (!in.isOpen()) {
-    error = QStringLiteral("cannot be read");
+    error = in.openError();
     return nullptr;
   }
   auto bytes = std::make_shared<GraphicBytes>();

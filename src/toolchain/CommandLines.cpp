@@ -1,17 +1,17 @@
 #include "toolchain/CommandLines.h"
 
-#include <QFileInfo>
 #include <QProcess>
 
-QString fenixProgram(const QString& folder, const QString& baseName) {
-  const QString plain = folder + '/' + baseName;
-  if (QFileInfo(plain).isFile()) return plain;
-  const QString windowsName = plain + QLatin1String(".exe");
-  if (QFileInfo(windowsName).isFile()) return windowsName;
-  return plain;
-}
+#include "toolchain/FenixPrograms.h"
 
 namespace {
+
+QString programOrPlainName(FenixTool tool, const FenixSettings& settings, const OptionalProject& project) {
+  if (QString found = fenixProgram(tool, settings, project); !found.isEmpty()) return found;
+  const QString name = tool == FenixTool::Compiler ? QStringLiteral("fxc") : QStringLiteral("fxi");
+  const QString folder = fenixFolder(settings, project);
+  return folder.trimmed().isEmpty() ? name : folder + '/' + name;
+}
 
 FenixCommand makeCommand(const QString& program, const QString& options, const QString& file) {
   FenixCommand command;
@@ -31,13 +31,18 @@ FenixCommand compilerCommand(const FenixSettings& settings, const OptionalProjec
     options = ' ' + project->compilerArguments + ' ';
   else if (settings.Debug)
     options = QStringLiteral(" -g ");
-  return makeCommand(fenixProgram(fenixFolder(settings, project), QStringLiteral("fxc")), options, sourceFile);
+  return makeCommand(programOrPlainName(FenixTool::Compiler, settings, project), options, sourceFile);
 }
 
 FenixCommand interpreterCommand(const FenixSettings& settings, const OptionalProject& project,
-                                const QString& compiledFile) {
+                                const QString& compiledFile, const QStringList& gameArguments) {
   QString options;
   if (settings.Filter) options.prepend(QLatin1String(" -f "));
   if (settings.DoubleBuffer) options.prepend(QLatin1String(" -b "));
-  return makeCommand(fenixProgram(fenixFolder(settings, project), QStringLiteral("fxi")), options, compiledFile);
+  FenixCommand command = makeCommand(programOrPlainName(FenixTool::Interpreter, settings, project), options, compiledFile);
+  for (const QString& argument : gameArguments) {
+    command.text += QLatin1String(" \"") + argument + '"';
+    command.arguments.append(argument);
+  }
+  return command;
 }

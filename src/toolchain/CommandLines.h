@@ -14,10 +14,10 @@ struct FenixCommand {
   QStringList arguments;
 };
 
-// "fxc" or "fxc.exe" (whichever exists, the first preferred) in `folder`.
-QString fenixProgram(const QString& folder, const QString& baseName);
-
+// The program is the one fenixProgram finds; when there is none, the plain
+// name in the Fenix folder, which then fails to start and says so.
 FenixCommand compilerCommand(const FenixSettings& settings, const OptionalProject& project,
                              const QString& sourceFile);
+// `gameArguments` follow the compiled file: they are the game's own.
 FenixCommand interpreterCommand(const FenixSettings& settings, const OptionalProject& project,
-                                const QString& compiledFile);
+                                const QString& compiledFile, const QStringList& gameArguments = {});

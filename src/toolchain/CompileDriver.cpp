@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include "base/Paths.h"
 #include "base/UserInterface.h"
 #include "toolchain/CommandLines.h"
 #include "toolchain/CompilerDiagnostics.h"
+#include "toolchain/FenixPrograms.h"
 #include "toolchain/ToolchainHost.h"
 
 QString compiledFileOf(const QString& sourceFile, const QString& folder) {
@@ -28,6 +28,8 @@ bool removeIfPresent(const QString& file) { return !QFileInfo::exists(file) || Q
 }  // namespace
 
 CompileDriver::CompileDriver(ToolchainHost& host, QObject* parent) : QObject(parent), host_(host) {
+  // However much the compiler prints, the lines the diagnostics read are kept.
+  capture_.setKeptLines(isDiagnosticLine);
   connect(&capture_, &ExecuteCapture::outputChanged, this, [this](const QString& text) { host_.setCompileOutput(text); });
   connect(&capture_, &ExecuteCapture::finished, this, &CompileDriver::onCompilerFinished);
 }
@@ -36,14 +38,28 @@ void CompileDriver::compile(SourceDocument* document, Done done) {
   startCompile(document, [done](bool succeeded, const QString&) { done(succeeded); });
 }
 
-void CompileDriver::run(SourceDocument* document, Done done) {
-  startCompile(document, [this, done](bool succeeded, const QString& sourceFile) {
-    done(succeeded && startInterpreter(sourceFile));
+void CompileDriver::run(SourceDocument* document, Done done, const QStringList& gameArguments) {
+  if (!isBusy() && !stopRunningGame()) {
+    done(false);
+    return;
+  }
+  startCompile(document, [this, done, gameArguments](bool succeeded, const QString& sourceFile) {
+    done(succeeded && startGame(sourceFile, gameArguments));
   });
 }
 
+// One game at a time: the running one ends when the user agrees.
+bool CompileDriver::stopRunningGame() {
+  if (!game_.isRunning()) return true;
+  const MsgResult answer = host_.ui().message(QStringLiteral("The game is still running. Stop it and run again?"),
+                                              MsgIcon::Question, MsgButtons::YesNo);
+  if (answer != MsgResult::Yes) return false;
+  game_.stop();
+  return true;
+}
+
 void CompileDriver::startCompile(SourceDocument* document, Compiled done) {
-  if (!document || isBusy() || !fenixFolderConfigured() || !saveBeforeCompiling(*document)) {
+  if (!document || isBusy() || !compilerFound() || !saveBeforeCompiling(*document)) {
     done(false, {});
     return;
   }
@@ -57,6 +73,13 @@ void CompileDriver::startCompile(SourceDocument* document, Compiled done) {
   // the user may change them while the compiler runs.
   settings_ = host_.settings();
   project_ = host_.project();
+  if (project_) {
+    for (const TrustRequest& request : trustRequests(*project_, sourceFile)) {
+      if (host_.trusts(request)) continue;
+      done(false, sourceFile);
+      return;
+    }
+  }
   const FenixCommand command = compilerCommand(settings_, project_, sourceFile);
   sourceFile_ = sourceFile;
   pending_ = std::move(done);
@@ -65,9 +88,10 @@ void CompileDriver::startCompile(SourceDocument* document, Compiled done) {
   capture_.start(command.program, command.arguments, folder);
 }
 
-bool CompileDriver::fenixFolderConfigured() {
-  const QString folder = host_.settings().FenixPath;
-  if (!folder.isEmpty() && QFileInfo(folder).isDir()) return true;
+// In the Fenix folder or on PATH: only when there is none anywhere is the
+// user sent to the preferences.
+bool CompileDriver::compilerFound() {
+  if (!fenixProgram(FenixTool::Compiler, host_.settings(), host_.project()).isEmpty()) return true;
   host_.ui().message(QStringLiteral("Fenix Directory is not configured or not exists!"));
   return false;
 }
@@ -90,11 +114,26 @@ void CompileDriver::onCompilerFinished(const QString& output, bool stopped) {
   emit compilerFinished();
   const Compiled done = std::exchange(pending_, nullptr);
   const QString sourceFile = sourceFile_;
-  if (stopped || Debuger(host_, output, sourceFile)) {
+  if (stopped || Debuger(host_, output, sourceFile) || reportUnexpectedEnd(output)) {
     done(false, sourceFile);
     return;
   }
   done(placeCompiledFile(sourceFile), sourceFile);
+}
+
+// A compiler killed by a signal, or one that failed without an error line
+// and without saying it wrote the program, left nothing to run. (Builds
+// from source exit with 1 after a good compilation: their summary counts.)
+bool CompileDriver::reportUnexpectedEnd(const QString& output) {
+  QString how;
+  if (capture_.crashed())
+    how = QStringLiteral("signal %1").arg(capture_.exitCode());
+  else if (capture_.exitCode() != 0 && !reportsCompiledProgram(output))
+    how = QStringLiteral("exit code %1").arg(capture_.exitCode());
+  else
+    return false;
+  host_.ui().message(QStringLiteral("The compiler stopped unexpectedly (%1)").arg(how), MsgIcon::Critical);
+  return true;
 }
 
 // Moves the compiled program into the project's compilation folder.
@@ -108,9 +147,9 @@ bool CompileDriver::placeCompiledFile(const QString& sourceFile) {
   return removeIfPresent(destination) && QFile::rename(compiled, destination);
 }
 
-// The interpreter runs on its own; its two streams land in stdout.txt and
-// stderr.txt of its working folder, where the Debug and Errors panels read them.
-bool CompileDriver::startInterpreter(const QString& sourceFile) {
+// The game runs in the output folder; its two streams come to the IDE
+// through game(), nothing is written beside it.
+bool CompileDriver::startGame(const QString& sourceFile, const QStringList& gameArguments) {
   const OptionalProject& project = project_;
   const QString folder = outputFolder(sourceFile, project);
   const QString compiled = compiledFileOf(sourceFile, folder);
@@ -118,16 +157,18 @@ bool CompileDriver::startInterpreter(const QString& sourceFile) {
     host_.ui().message(compiled + QLatin1String(" no found!"));
     return false;
   }
-  const FenixCommand command = interpreterCommand(settings_, project, compiled);
-  QProcess interpreter;
-  interpreter.setProgram(command.program);
-  interpreter.setArguments(command.arguments);
-  interpreter.setWorkingDirectory(folder);
-  interpreter.setStandardInputFile(QProcess::nullDevice());
-  interpreter.setStandardOutputFile(folder + QLatin1String("/stdout.txt"));
-  interpreter.setStandardErrorFile(folder + QLatin1String("/stderr.txt"));
-  interpreter.startDetached();
-  emit interpreterStarted();
+  if (fenixProgram(FenixTool::Interpreter, settings_, project).isEmpty()) {
+    host_.ui().message(QStringLiteral("No Fenix interpreter was found: neither fxi nor fenix-fxi is in the Fenix "
+                                      "folder or on PATH."),
+                       MsgIcon::Critical);
+    return false;
+  }
+  const FenixCommand command = interpreterCommand(settings_, project, compiled, gameArguments);
+  if (const std::optional<QString> reason = game_.start(command.program, command.arguments, folder)) {
+    host_.ui().message(QStringLiteral("The Fenix interpreter %1 could not be started: %2.").arg(command.program, *reason),
+                       MsgIcon::Critical);
+    return false;
+  }
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "base/IncludedFile.h"
 #include "base/Paths.h"
 #include "base/UserInterface.h"
 #include "toolchain/IncludeSearch.h"
@@ -29,11 +30,14 @@ QString errorName(const QString& line) {
   return unquoted(line.mid(kPrefixLength, length).trimmed());
 }
 
-// A named file resolved against the source's folder when it is relative.
+// The named file found as the compiler found it, from the compiled source's
+// folder where it ran; a name that names no file is only made absolute.
 QString resolved(const QString& path, const QString& sourceFile) {
   if (path.isEmpty()) return {};
+  const QString folder = paths::folderOf(sourceFile.trimmed());
+  if (QString found = includedFile(folder, path); !found.isEmpty()) return found;
   if (paths::isAbsolute(path)) return paths::normalize(path);
-  return paths::normalize(paths::folderOf(sourceFile.trimmed()) + '/' + path);
+  return paths::normalize(folder + '/' + path);
 }
 
 // The whole number between "at line" and the last ':', as a 16-bit value.
@@ -105,14 +109,35 @@ QString existingErrorFile(const CompilerErrorLine& error) {
   return QFileInfo(error.otherPath).isFile() ? error.otherPath : error.path;
 }
 
-std::optional<MissingFileLine> findMissingFile(const QString& output) {
+namespace {
+
+const QRegularExpression& missingFilePattern() {
   static const QRegularExpression missing(QStringLiteral("^(.*\\S)\\s*:\\s*file not found$"),
                                           QRegularExpression::CaseInsensitiveOption);
+  return missing;
+}
+
+}  // namespace
+
+std::optional<MissingFileLine> findMissingFile(const QString& output) {
   for (const QString& raw : output.split(outputLineBreak())) {
-    const QRegularExpressionMatch match = missing.match(raw.trimmed());
+    const QRegularExpressionMatch match = missingFilePattern().match(raw.trimmed());
     if (match.hasMatch()) return MissingFileLine{raw.trimmed(), unquoted(match.captured(1))};
   }
   return std::nullopt;
+}
+
+bool isDiagnosticLine(const QString& line) {
+  return line.contains(QLatin1String("Error in file"), Qt::CaseInsensitive) ||
+         (line.contains(QLatin1String("file not found"), Qt::CaseInsensitive) &&
+          missingFilePattern().match(line.trimmed()).hasMatch());
+}
+
+bool reportsCompiledProgram(const QString& output) {
+  static const QRegularExpression summary(QStringLiteral("^\\s*(File|Fichero) .*\\.dcb (saved|grabado) \\("),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::MultilineOption);
+  return summary.match(output).hasMatch();
 }
 
 bool Debuger(ToolchainHost& host, const QString& output, const QString& sourceFile) {

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include "base/FileReading.h"
+#include "base/IncludedFile.h"
 #include "base/Paths.h"
 #include "toolchain/OutputText.h"
 
@@ -22,10 +24,10 @@ struct Search {
 };
 
 QStringList sourceLines(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes;
+  if (!readWholeFile(path, &bytes)) return {};
   static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-  return decodeOutput(file.readAll()).split(lineBreak);
+  return decodeOutput(bytes).split(lineBreak);
 }
 
 QString includedName(const QString& line) {
@@ -46,7 +48,8 @@ std::optional<IncludeLine> searchFile(Search& search, const QString& path) {
     if (name.compare(search.wanted, Qt::CaseInsensitive) == 0) return IncludeLine{normalized, i};
     if (!search.byName && paths::fileName(name).compare(search.wantedName, Qt::CaseInsensitive) == 0)
       search.byName = IncludeLine{normalized, i};
-    const QString included = paths::isAbsolute(name) ? name : search.folder + '/' + name;
+    const QString included = includedFile(search.folder, name);
+    if (included.isEmpty()) continue;
     if (std::optional<IncludeLine> found = searchFile(search, included)) return found;
   }
   return std::nullopt;

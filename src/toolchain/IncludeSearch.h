@@ -13,6 +13,6 @@ struct IncludeLine {
 // Looks through `sourceFile` and, depth first, the files it includes for the
 // INCLUDE line that names `name`. Separators may be either, letter case is
 // ignored; a line naming the whole path wins over one naming only the file
-// name. Relative includes are read from the folder of `sourceFile`, where the
-// compiler runs.
+// name. Included files are found as the compiler finds them (includedFile),
+// from the folder of `sourceFile`, where the compiler runs.
 std::optional<IncludeLine> findIncludeLine(const QString& sourceFile, const QString& name);

@@ -1,6 +1,5 @@
 #include "toolchain/OutputText.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 #include "base/Cp1252.h"
@@ -42,20 +41,4 @@ std::optional<QString> otherDecoding(const QString& text) {
   const QString asCodePage = cp1252::decode(text.toUtf8());
   if (asCodePage == text) return std::nullopt;
   return asCodePage;
-}
-
-std::optional<QString> readOutputFile(const QString& path, qint64 maxBytes) {
-  QFile file(path);
-  if (!file.exists() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const qint64 size = file.size();
-  if (size > maxBytes && !file.seek(size - maxBytes)) return std::nullopt;
-  QByteArray bytes = file.read(maxBytes);
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  // A cut into the middle of a UTF-8 character starts at the next whole one.
-  if (size > maxBytes) {
-    qsizetype skip = 0;
-    while (skip < 3 && skip < bytes.size() && (static_cast<unsigned char>(bytes[skip]) & 0xC0) == 0x80) ++skip;
-    bytes.remove(0, skip);
-  }
-  return decodeOutput(bytes);
 }

@@ -84,7 +84,7 @@ TEST_F(GraphicsDocumentsTest, AFileThatCannotBeShownSaysWhyAndOpensNothing) {
       {writeFile("other.fpg", gzipped(MapFile{}.bytes())),
        "not an FPG collection (it starts with neither \"fpg\" nor \"f16\")"},
       {writeFile("deep.fnt", deep.bytes()), "a font of depth 32 is not supported (only 1, 8 and 16 bits)"},
-      {fifo, "not a file (a named pipe)"},
+      {fifo, "not a file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path.toStdString());

@@ -82,7 +82,9 @@ TEST_F(MainWindowTest, TheSevenProjectCommandsToggleTogether) {
     for (const MenuItemDef& item : mainMenuDefinition()) {
       if (item.key.isEmpty() || item.parentKey.isEmpty()) continue;
       const bool isProjectCommand = projectCommandKeys().contains(item.key);
-      EXPECT_EQ(window.menu().action(item.key)->isEnabled(), isProjectCommand ? enabled : true)
+      // Stop waits for a compiler or a game to run.
+      const bool alwaysOn = item.key != "mnuExecuteStop";
+      EXPECT_EQ(window.menu().action(item.key)->isEnabled(), isProjectCommand ? enabled : alwaysOn)
           << item.key.toStdString();
     }
   }
@@ -141,12 +143,12 @@ TEST_F(MainWindowTest, PositionIsSavedOnCloseAndRestoredOnLoad) {
   EXPECT_EQ(again.size(), QSize(500, 400));
 }
 
-TEST(MainImageList, HasTwentyEightImages) {
+TEST(MainImageList, HasTwentyNineImages) {
   for (int i = 0; i < mainimagelist::kCount; ++i) {
     EXPECT_FALSE(mainimagelist::icon(i).isNull()) << i;
     EXPECT_FALSE(mainimagelist::icon(i).pixmap(16).isNull()) << i;  // drawn when first needed
   }
-  EXPECT_TRUE(mainimagelist::icon(28).isNull());
+  EXPECT_TRUE(mainimagelist::icon(29).isNull());
 }
 
 QImage drawing(int index, int size) {

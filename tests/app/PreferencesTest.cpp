@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
@@ -11,7 +12,9 @@
 #include "app/MainToolbars.h"
 #include "app/frmPreferences.h"
 #include "IdeFixture.h"
+#include "support/ScopedEnvironment.h"
 #include "support/Screenshot.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -56,6 +59,10 @@ class PreferencesTest : public IdeFixture {
   QString fenixFolder() {
     folder.write("fenix/fxi", "#!/bin/sh\n");
     return folder.file("fenix");
+  }
+  void writeProgram(const QString& relative, const QByteArray& body) {
+    folder.write(relative, "#!/bin/sh\n" + body + "\n");
+    QFile::setPermissions(folder.file(relative), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
   std::shared_ptr<FakeAssociations> associations = std::make_shared<FakeAssociations>();
@@ -146,6 +153,7 @@ TEST_F(PreferencesTest, OkChangesOnlyTheAssociationsThatDiffer) {
     QStringList messages;
   };
   const QString dcbMessage = "Can't associate DCB files because the Fenix path isn't configured!!";
+  ScopedEnvironmentVariable path("PATH", folder.file("no-fenix-here").toUtf8());
   const Case cases[] = {
       {{".prg", ".cvp"}, {true, true, false, false}, "", {"register .map", "remove .cvp"}, {}},
       {{".dcb"}, {false, false, false, true}, fenixFolder(), {"remove .dcb", "register .dcb"}, {}},
@@ -169,6 +177,50 @@ TEST_F(PreferencesTest, OkChangesOnlyTheAssociationsThatDiffer) {
       EXPECT_EQ(ui.shown().first().title, "Corvane 2");
     }
   }
+}
+
+// Debian's fenix-fxi on PATH serves when no Fenix folder is set.
+TEST_F(PreferencesTest, DcbFilesOpenWithTheInterpreterOnPath) {
+  writeProgram("bin/fenix-fxi", "");
+  ScopedEnvironmentVariable path("PATH", folder.file("bin").toUtf8());
+  auto dialog = openDialog();
+  box(*dialog, "chkDcb")->setChecked(true);
+  control<QLineEdit>(*dialog, "txtFenixPath")->setText("");
+  dialog->cmdOK_Click();
+  EXPECT_EQ(associations->calls, QStringList{"register .dcb"});
+  EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+// The Fenix path shows which compiler it gives, the folder's or the one on
+// PATH, with the compiler's own first line, read once per compiler.
+TEST_F(PreferencesTest, TheCompilationPageNamesTheCompilerAndItsBanner) {
+  writeProgram("bin/fenix-fxc", "echo run >> \"$0.runs\"\n"
+                                "echo 'Fenix 0.92 FXC - Copyright (C) 1999 Jose Luis Cebrian Pague' >&2\n"
+                                "echo 'Usage: fenix-fxc [options] filename' >&2\nexit 255");
+  writeProgram("fenix/fxc", "printf '\\n  FXC 0.93 (2005/03/27)\\n'");
+  folder.write("broken/fxc", "not a program");
+  ScopedEnvironmentVariable searchPath("PATH", folder.file("bin").toUtf8());
+  auto dialog = openDialog();
+  QLabel* label = dialog->compilerLabel();
+  auto shows = [&](const QString& text) { return waitUntil([&] { return label->text() == text; }); };
+  const QString debian = "Compiler: " + folder.file("bin/fenix-fxc") +
+                         "\nFenix 0.92 FXC - Copyright (C) 1999 Jose Luis Cebrian Pague";
+  EXPECT_TRUE(shows(debian)) << label->text().toStdString();
+
+  auto* path = control<QLineEdit>(*dialog, "txtFenixPath");
+  path->setText(folder.file("fenix"));
+  EXPECT_TRUE(shows("Compiler: " + folder.file("fenix/fxc") + "\nFXC 0.93 (2005/03/27)")) << label->text().toStdString();
+  path->setText(folder.file("broken"));
+  EXPECT_TRUE(shows("Compiler: " + folder.file("broken/fxc") + "\nIt does not run: Permission denied"))
+      << label->text().toStdString();
+  path->setText(folder.file("nowhere"));
+  EXPECT_TRUE(shows(debian)) << label->text().toStdString();
+  EXPECT_EQ(folder.read("bin/fenix-fxc.runs"), "run\n") << "each compiler runs once";
+
+  ScopedEnvironmentVariable noPath("PATH", folder.file("no-fenix-here").toUtf8());
+  path->setText("");
+  EXPECT_TRUE(shows("No Fenix compiler found: neither fxc nor fenix-fxc is in this folder or on PATH."))
+      << label->text().toStdString();
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsSaidOnceAndTheDialogStillFinishes) {

@@ -6,6 +6,7 @@
 
 #include "app/FileAssociations.h"
 #include "app/frmRegisterFiletypes.h"
+#include "support/ScopedEnvironment.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempProgramFolder.h"
@@ -75,7 +76,8 @@ TEST_F(RegisterFiletypes, RegisterSelectedAddsTickedAndRemovesUntickedTypes) {
 
 TEST_F(RegisterFiletypes, DcbFollowsTheFenixFolderOrIsDroppedWithAMessage) {
   associations.registered = {".dcb"};
-  // No interpreter in the configured folder: the old association is gone and the user told.
+  // No interpreter in the configured folder nor on PATH: the old association is gone and the user told.
+  ScopedEnvironmentVariable path("PATH", folder.file("no-fenix-here").toUtf8());
   folder.write("Config.ini", "[Run]\r\nFenixPath=" + folder.file("fenix").toUtf8() + "\r\n");
   {
     frmRegisterFiletypes dialog(associations, ui, config());

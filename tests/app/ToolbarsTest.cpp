@@ -34,7 +34,7 @@ TEST_F(ToolbarsTest, BandsStandInOrderWithTheirButtons) {
   EXPECT_EQ(bands, QStringList({"MainBar", "MapBar", "EditBar"}));
   MainToolbars& toolbars = window->toolbars();
   EXPECT_EQ(buttonKeys(toolbars.toolbar("tbrMain")),
-            QStringList({"New", "Open", "Save", "-", "Cut", "Copy", "Paste", "-", "Run", "RunThis", "-",
+            QStringList({"New", "Open", "Save", "-", "Cut", "Copy", "Paste", "-", "Run", "RunThis", "Stop", "-",
                          "Preferences"}));
   EXPECT_EQ(buttonKeys(toolbars.toolbar("tbrMap")), QStringList({"ZoomIn", "ZoomOut", "TransOpaque", "Properties"}));
   EXPECT_EQ(buttonKeys(toolbars.toolbar("tbrEdit")), QStringList({"BMToogle", "BMNext", "BMPrev", "BMClear"}));
@@ -51,7 +51,7 @@ TEST_F(ToolbarsTest, EveryButtonRunsItsCommandKey) {
       {"tbrMain", "Save", "mnuFileSave"},          {"tbrMain", "Cut", "mnuEditCut"},
       {"tbrMain", "Copy", "mnuEditCopy"},          {"tbrMain", "Paste", "mnuEditPaste"},
       {"tbrMain", "Run", "mnuExecuteRun"},         {"tbrMain", "RunThis", "mnuExecuteRunThis"},
-      {"tbrMain", "Preferences", "mnuEditPreferences"},
+      {"tbrMain", "Stop", "mnuExecuteStop"},       {"tbrMain", "Preferences", "mnuEditPreferences"},
       {"tbrEdit", "BMToogle", "mnuBookmarkToggle"}, {"tbrEdit", "BMNext", "mnuBookmarkNext"},
       {"tbrEdit", "BMPrev", "mnuBookmarckPrev"},   {"tbrEdit", "BMClear", "mnuBookmarkDel"},
       {"tbrMap", "ZoomIn", "mZoomIn"},             {"tbrMap", "ZoomOut", "mZoomOut"},
@@ -63,6 +63,7 @@ TEST_F(ToolbarsTest, EveryButtonRunsItsCommandKey) {
     ran.clear();
     QAction* action = window->toolbars().button(c.toolbar, c.button);
     ASSERT_NE(action, nullptr) << c.button;
+    action->setEnabled(true);  // Stop waits for something to stop
     action->trigger();
     EXPECT_EQ(ran, QStringList(c.command)) << c.button;
   }
@@ -70,12 +71,15 @@ TEST_F(ToolbarsTest, EveryButtonRunsItsCommandKey) {
   EXPECT_FALSE(window->toolbars().button("tbrMap", "Properties")->isEnabled());
 }
 
-// While the compiler runs, the Run buttons are unavailable like their menu items.
+// While the compiler runs, the Run buttons are unavailable like their menu
+// items, and Stop is there.
 TEST_F(ToolbarsTest, RunButtonsFollowTheCompiler) {
+  EXPECT_FALSE(window->toolbars().button("tbrMain", "Stop")->isEnabled());
   for (const bool busy : {true, false}) {
-    emit window->toolchain().compilerBusyChanged(busy);
+    window->toolchain().setCompilerBusy(busy);
     for (const char* key : {"Run", "RunThis"})
       EXPECT_EQ(window->toolbars().button("tbrMain", key)->isEnabled(), !busy) << key;
+    EXPECT_EQ(window->toolbars().button("tbrMain", "Stop")->isEnabled(), busy);
     EXPECT_TRUE(window->toolbars().button("tbrMain", "Save")->isEnabled());
   }
 }
@@ -154,7 +158,7 @@ TEST_F(ToolbarsTest, BackgroundPictureIsDrawnWhenItExistsAndSkippedWhenMissing) 
     other.load({});
     QToolBar* bar = other.toolbars().toolbar("MainBar");
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->actions().size(), 12);
+    EXPECT_EQ(bar->actions().size(), 13);
     other.show();
     QCoreApplication::processEvents();
     // The picture's grain shows along a row of the band's free end; a plain band is one colour.

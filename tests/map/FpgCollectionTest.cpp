@@ -217,10 +217,10 @@ TEST_F(FpgCollectionTest, FilesThatCannotBeReadSayWhy) {
     QString path;
     QString error;
   } cases[] = {
-      {"missing", dir.filePath(QStringLiteral("missing.fpg")), "not found"},
-      {"a folder", dir.filePath(QStringLiteral("folder.fpg")), "not a file (a folder)"},
-      {"a named pipe", fifo, "not a file (a named pipe)"},
-      {"a link to a device", device, "not a file (a device)"},
+      {"missing", dir.filePath(QStringLiteral("missing.fpg")), "No such file or directory"},
+      {"a folder", dir.filePath(QStringLiteral("folder.fpg")), "not a file"},
+      {"a named pipe", fifo, "not a file"},
+      {"a link to a device", device, "not a file"},
       {"a map", write(QStringLiteral("a.fpg"), gzipped(MapFile{}.bytes())),
        "not an FPG collection (it starts with neither \"fpg\" nor \"f16\")"},
       {"capital letters", write(QStringLiteral("b.fpg"), "FPG\x1A\x0D\x0A"),

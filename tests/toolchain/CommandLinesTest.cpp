@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "support/ScopedEnvironment.h"
 #include "support/TempProgramFolder.h"
 #include "toolchain/CommandLines.h"
+#include "toolchain/FenixPrograms.h"
 
 namespace {
 
@@ -26,7 +29,11 @@ ToolchainProject projectWith(const QString& arguments, bool useOtherFenix = fals
   return project;
 }
 
+// No Fenix installed on PATH: the commands name the plain programs of the folder.
+const QByteArray kNoFenixOnPath = "/nonexistent";
+
 TEST(CommandLinesTest, CompilerLineIsBuiltThenSplitKeepingProgramAndSourceWhole) {
+  ScopedEnvironmentVariable path("PATH", kNoFenixOnPath);
   const QString source = "/games/my game/main.prg";
   const FenixSettings debugOn{"/opt/fenix", true, false, false};
   const FenixSettings debugOff{"/opt/fenix", false, false, false};
@@ -55,6 +62,7 @@ TEST(CommandLinesTest, CompilerLineIsBuiltThenSplitKeepingProgramAndSourceWhole)
 }
 
 TEST(CommandLinesTest, InterpreterOptionsComeDoubleBufferFirst) {
+  ScopedEnvironmentVariable path("PATH", kNoFenixOnPath);
   const QString dcb = "/g/bin/game.dcb";
   const CommandCase cases[] = {
       {"none", {"/f", true, false, false}, std::nullopt, "/f/fxi \"/g/bin/game.dcb\"", {dcb}},
@@ -77,20 +85,61 @@ TEST(CommandLinesTest, AQuoteInTheFileNameAddsNoArgument) {
   EXPECT_EQ(command.arguments, QStringList{source});
 }
 
-TEST(CommandLinesTest, WindowsNamedProgramsAreUsedWhenThePlainOnesAreMissing) {
+// Builds from source are fxc/fxi, Debian's package installs fenix-fxc and
+// fenix-fxi on PATH: the Fenix folder is searched first, then PATH.
+TEST(FenixProgramsTest, TheFenixFolderFirstThenPathEachUnderBothNames) {
   QTemporaryDir dir;
-  const auto touch = [&](const QString& name) {
+  const auto program = [&](const QString& name, bool executable = true) {
+    QDir().mkpath(QFileInfo(dir.filePath(name)).path());
     QFile file(dir.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    if (executable) file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   };
-  EXPECT_EQ(fenixProgram(dir.path(), "fxc"), dir.filePath("fxc"));
-  touch("fxc.exe");
-  EXPECT_EQ(fenixProgram(dir.path(), "fxc"), dir.filePath("fxc.exe"));
-  touch("fxc");
-  EXPECT_EQ(fenixProgram(dir.path(), "fxc"), dir.filePath("fxc"));
-  QDir(dir.path()).mkdir("fxi");  // a folder is no program
-  touch("fxi.exe");
-  EXPECT_EQ(fenixProgram(dir.path(), "fxi"), dir.filePath("fxi.exe"));
+  const QString folder = dir.filePath("fenix");
+  const QString path = dir.filePath("bin1") + ':' + dir.filePath("bin2");
+  QDir().mkpath(folder);
+  const auto compiler = [&] { return findFenixProgram(FenixTool::Compiler, folder, path); };
+  const auto interpreter = [&] { return findFenixProgram(FenixTool::Interpreter, folder, path); };
+
+  EXPECT_EQ(compiler(), "");
+  QFile::link(dir.filePath("nowhere/fxc"), dir.filePath("fenix/fxc"));
+  QFile::link(dir.filePath("nowhere/fenix-fxc"), dir.filePath("bin1/fenix-fxc"));
+  program("bin1/fxc", false);  // not executable: no program on PATH
+  EXPECT_EQ(compiler(), "") << "a broken link or a plain file on PATH is no compiler";
+  program("bin2/fenix-fxc");
+  EXPECT_EQ(compiler(), dir.filePath("bin2/fenix-fxc"));
+  program("bin2/fxc");
+  EXPECT_EQ(compiler(), dir.filePath("bin2/fxc")) << "fxc comes before fenix-fxc on PATH";
+  program("fenix/fenix-fxc", false);
+  EXPECT_EQ(compiler(), dir.filePath("fenix/fenix-fxc")) << "the Fenix folder comes before PATH";
+  program("fenix/fxc.exe");
+  EXPECT_EQ(compiler(), dir.filePath("fenix/fxc.exe"));
+  QFile::remove(dir.filePath("fenix/fxc"));
+  program("fenix/fxc");
+  EXPECT_EQ(compiler(), dir.filePath("fenix/fxc"));
+  EXPECT_EQ(findFenixProgram(FenixTool::Compiler, dir.filePath("missing"), path), dir.filePath("bin2/fxc"));
+  EXPECT_EQ(findFenixProgram(FenixTool::Compiler, "", ""), "");
+
+  QDir().mkpath(dir.filePath("fenix/fxi"));  // a folder is no program
+  program("bin1/fenix-fxi");
+  EXPECT_EQ(interpreter(), dir.filePath("bin1/fenix-fxi"));
+  program("fenix/fxi.exe");
+  EXPECT_EQ(interpreter(), dir.filePath("fenix/fxi.exe"));
+}
+
+TEST(FenixProgramsTest, CommandsUseTheProgramFoundAndThePlainNameWhenNoneIs) {
+  QTemporaryDir dir;
+  ScopedEnvironmentVariable path("PATH", QFile::encodeName(dir.path()));
+  const FenixSettings settings{"/opt/fenix", false, false, false};
+  EXPECT_EQ(compilerCommand(settings, std::nullopt, "/g/a.prg").program, "/opt/fenix/fxc");
+  EXPECT_EQ(compilerCommand({}, std::nullopt, "/g/a.prg").program, "fxc");
+  QFile program(dir.filePath("fenix-fxi"));
+  ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+  program.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+  const FenixCommand command = interpreterCommand(settings, std::nullopt, "/g/a.dcb", {"--level", "two words"});
+  EXPECT_EQ(command.program, dir.filePath("fenix-fxi"));
+  EXPECT_EQ(command.arguments, (QStringList{"/g/a.dcb", "--level", "two words"}));
+  EXPECT_EQ(command.text, dir.filePath("fenix-fxi") + " \"/g/a.dcb\" \"--level\" \"two words\"");
 }
 
 TEST(ToolchainSettingsTest, ProjectPathsAndOutputFolder) {

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <memory>
 
+#include "support/ScopedEnvironment.h"
 #include "support/TempProgramFolder.h"
 #include "toolchain/CompileDriver.h"
 #include "toolchain/ExecuteCommands.h"
@@ -27,6 +28,25 @@ QByteArray fakeCompiler(const QByteArray& body, bool writesDcb = true) {
 }
 
 const QByteArray kBanner = "echo 'FXC 0.93 (2005/03/27) - Copyright (C) 1999 Jose Luis Cebrian'\n";
+
+// Everything a game run hands on.
+struct GameRecorder {
+  explicit GameRecorder(GameProcess& game) {
+    QObject::connect(&game, &GameProcess::output, &context,
+                     [this](GameProcess::Stream stream, const QByteArray& bytes) {
+                       (stream == GameProcess::Stream::Output ? output : errors) += bytes;
+                     });
+    QObject::connect(&game, &GameProcess::runningChanged, &context, [this](bool on) { running << on; });
+    QObject::connect(&game, &GameProcess::ended, &context, [this](const GameEnd& e) { end = e; });
+  }
+  QObject context;
+  QByteArray output;
+  QByteArray errors;
+  QList<bool> running;
+  std::optional<GameEnd> end;
+};
+
+bool processAlive(const QString& pid);
 
 class CompileDriverTest : public ::testing::Test {
  protected:
@@ -77,15 +97,16 @@ class CompileDriverTest : public ::testing::Test {
   FakeDocument* game = nullptr;
 };
 
-TEST_F(CompileDriverTest, WithoutAFenixFolderNothingIsTouched) {
-  writeProgram("fxc", fakeCompiler(kBanner));
+TEST_F(CompileDriverTest, WithoutACompilerAnywhereNothingIsTouched) {
+  ScopedEnvironmentVariable path("PATH", home.file("no-fenix-here").toUtf8());
   home.write("game/game.dcb", "old");
+  home.write("empty/readme.txt", "no compiler in here");
   game->dirty = true;
   ToolchainProject ownFenix;
   ownFenix.filename = home.file("game/game.cvp");
   ownFenix.useOtherFenix = true;
-  ownFenix.fenixDir = home.file("fenix");
-  for (const QString& folder : {QString(), home.file("missing")}) {
+  ownFenix.fenixDir = home.file("empty");
+  for (const QString& folder : {QString(), home.file("missing"), home.file("empty")}) {
     for (const OptionalProject& project : {OptionalProject(), OptionalProject(ownFenix)}) {
       host.script.clear();
       host.fenix.FenixPath = folder;
@@ -96,7 +117,28 @@ TEST_F(CompileDriverTest, WithoutAFenixFolderNothingIsTouched) {
   }
   EXPECT_EQ(home.read("game/game.dcb"), "old");
   EXPECT_EQ(game->saves, 0);
-  EXPECT_FALSE(exists("fenix/fxc.args"));
+  EXPECT_TRUE(host.busyChanges.isEmpty());
+}
+
+// Debian's fenix-fxc on PATH needs no set-up; a project's own Fenix folder
+// may hold Debian's names too.
+TEST_F(CompileDriverTest, TheCompilerIsFoundOnPathAndUnderDebiansName) {
+  home.write("bin/fxc", "#!/bin/sh\n" + fakeCompiler(kBanner));
+  QFile::setPermissions(home.file("bin/fxc"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ScopedEnvironmentVariable path("PATH", (home.file("bin") + ":/usr/bin:/bin").toUtf8());
+  host.fenix.FenixPath.clear();
+  EXPECT_EQ(compile(game), true);
+  EXPECT_EQ(home.read("bin/fxc.args"), "-g\n" + home.file("game/game.prg").toUtf8() + "\n");
+
+  writeProgram("fenix-fxc", fakeCompiler(kBanner));
+  ToolchainProject ownFenix;
+  ownFenix.filename = home.file("game/game.cvp");
+  ownFenix.useOtherFenix = true;
+  ownFenix.fenixDir = home.file("fenix");
+  host.openProject = ownFenix;
+  EXPECT_EQ(compile(game), true);
+  EXPECT_EQ(recorded("fxc.args"), (QStringList{"-g", home.file("game/game.prg")}));
+  EXPECT_TRUE(host.script.shown().isEmpty());
 }
 
 TEST_F(CompileDriverTest, SavesOrAsksBeforeCompiling) {
@@ -149,6 +191,7 @@ TEST_F(CompileDriverTest, SavesOrAsksBeforeCompiling) {
 }
 
 TEST_F(CompileDriverTest, RunsTheCompilerInTheSourceFolderAndShowsItsOutput) {
+  qunsetenv("SDL_VIDEODRIVER");
   writeProgram("fxc", fakeCompiler(kBanner + "echo 'to stderr' >&2\necho 'Fichero game.dcb grabado (120 bytes):'"));
   home.write("game/game.dcb", "old");
   host.compileOutput = "previous";
@@ -194,11 +237,89 @@ TEST_F(CompileDriverTest, SilentCompilerEmptiesThePanelAndTheOldProgramIsGone) {
   EXPECT_FALSE(exists("game/game.dcb"));
 }
 
-TEST_F(CompileDriverTest, KeepsOnlyTheFirst30720BytesOfOutput) {
-  writeProgram("fxc", fakeCompiler("yes 0123456789 | head -c 40000"));
+// The panel keeps the first 30,720 bytes and says how much more came; the
+// diagnostics still see an error line however far down it comes.
+TEST_F(CompileDriverTest, LongOutputIsCutForThePanelButItsErrorLineIsFound) {
+  const QString shown = QString("0123456789\n").repeated(4000).left(30720) + "\n";
+  writeProgram("fxc", fakeCompiler("yes 0123456789 | head -n 4000"));
   EXPECT_EQ(compile(game), true);
-  const QString expected = QString("0123456789\n").repeated(3000).left(30720);
-  EXPECT_EQ(host.compileOutput, expected);
+  EXPECT_EQ(host.compileOutput, shown + "[13280 more bytes of output not shown]\n");
+
+  const QByteArray error = "Error in file game.prg at line 2: Syntax error (\"begin\")";
+  writeProgram("fxc", fakeCompiler("yes 0123456789 | head -n 4000\necho '" + error + "'\nyes x | head -n 50000", false));
+  EXPECT_EQ(compile(game), false);
+  EXPECT_EQ(host.script.messages(), QStringList{QString::fromUtf8(error)});
+  EXPECT_EQ(game->highlighted, 1);
+  EXPECT_EQ(host.compileOutput, shown + "[" + QString::number(13280 + error.size() + 1 + 100000) +
+                                    " more bytes of output not shown]\n" + error + "\n");
+}
+
+// A compiler killed by a signal, or failing without an error line, leaves
+// no program: the user reads why, not that the program is missing. Builds
+// from source exit with 1 after a good compilation; their summary counts.
+TEST_F(CompileDriverTest, ACompilerThatDiesOrFailsWithoutAnErrorLineSaysSo) {
+  struct Case {
+    QByteArray body;
+    bool writesDcb;
+    const char* message;  // nullptr: compiled
+  };
+  const Case cases[] = {
+      {"kill -SEGV $$", false, "The compiler stopped unexpectedly (signal 11)"},
+      {"exit 3", false, "The compiler stopped unexpectedly (exit code 3)"},
+      {"echo 'Fichero game.dcb grabado (12 bytes):'\nprintf dcb > game.dcb\nexit 1", false, nullptr},
+      {"true", true, nullptr},
+  };
+  writeProgram("fxi", "exit 0\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body.toStdString());
+    host.script.clear();
+    writeProgram("fxc", fakeCompiler(kBanner + c.body, c.writesDcb));
+    EXPECT_EQ(run(game), c.message == nullptr);
+    EXPECT_EQ(host.script.messages(), c.message ? QStringList{c.message} : QStringList());
+    waitUntil([&] { return !driver.game().isRunning(); });
+    QFile::remove(home.file("game/game.dcb"));
+  }
+}
+
+// What a project names beyond its own folder (its own Fenix folder, a
+// compilation folder outside it) is used only when the host trusts it.
+TEST_F(CompileDriverTest, AFenixFolderOrCompilationFolderTheProjectNamesNeedsTrust) {
+  writeProgram("fxc", fakeCompiler(kBanner));
+  QDir().mkpath(home.file("game/bin"));
+  QDir().mkpath(home.file("elsewhere"));
+  struct Case {
+    const char* what;
+    bool ownFenix;
+    QString compilationDir;
+    QStringList questions;
+  };
+  const Case cases[] = {
+      {"nothing beyond the project", false, "bin", {}},
+      {"its own Fenix folder", true, {}, {"This project uses the Fenix compiler in " + home.file("fenix") + ". Use it?"}},
+      {"an absolute compilation folder elsewhere", false, home.file("elsewhere"),
+       {"This project writes the compiled program into " + home.file("elsewhere") +
+        ", outside the project's folder. Write it there?"}},
+      {"a relative one above it", false, "..\\elsewhere",
+       {"This project writes the compiled program into " + home.file("elsewhere") +
+        ", outside the project's folder. Write it there?"}},
+  };
+  for (const Case& c : cases) {
+    for (const bool trusted : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (trusted ? ", trusted" : ", not trusted"));
+      setProject(c.compilationDir);
+      host.openProject->useOtherFenix = c.ownFenix;
+      host.openProject->fenixDir = c.ownFenix ? home.file("fenix") : QString();
+      host.trustsProject = trusted;
+      host.trustAsked.clear();
+      QFile::remove(home.file("fenix/fxc.args"));
+      const bool asks = !c.questions.isEmpty();
+      EXPECT_EQ(compile(game), trusted || !asks);
+      QStringList asked;
+      for (const TrustRequest& request : host.trustAsked) asked << request.question();
+      EXPECT_EQ(asked, trusted ? c.questions : c.questions.mid(0, 1));
+      EXPECT_EQ(exists("fenix/fxc.args"), trusted || !asks) << "the compiler ran";
+    }
+  }
 }
 
 TEST_F(CompileDriverTest, MovesTheProgramIntoTheCompilationFolder) {
@@ -247,8 +368,9 @@ TEST_F(CompileDriverTest, CompilerErrorIsShownAndNothingIsMoved) {
 }
 
 TEST_F(CompileDriverTest, ACompilerThatCannotStartIsReportedInThePanel) {
+  home.write("fenix/fxc", "not a program");
   EXPECT_EQ(compile(game), true);
-  EXPECT_EQ(host.compileOutput, "Error: CreateProcess failed. 2");
+  EXPECT_EQ(host.compileOutput, "Error: CreateProcess failed. 13");
   EXPECT_EQ(run(game), false);
   EXPECT_EQ(host.script.messages(), QStringList{home.file("game/game.dcb") + " no found!"});
 }
@@ -286,6 +408,7 @@ TEST_F(CompileDriverTest, AMissingIncludeIsACompileErrorOnItsIncludeLine) {
 }
 
 bool processAlive(const QString& pid) {
+  if (pid.isEmpty()) return false;
   QFile stat("/proc/" + pid + "/stat");
   if (!stat.open(QIODevice::ReadOnly)) return false;
   const QList<QByteArray> fields = stat.readAll().split(' ');
@@ -315,24 +438,155 @@ TEST_F(CompileDriverTest, AHangingCompilerCanBeStopped) {
   EXPECT_TRUE(waitUntil([&] { return !processAlive(sleeper); })) << "the compiler's own child survived";
 }
 
-TEST_F(CompileDriverTest, RunStartsTheInterpreterWithItsOutputInFiles) {
+TEST_F(CompileDriverTest, RunHandsOnTheGamesOutputAndWritesNothingBesideIt) {
   writeProgram("fxc", fakeCompiler(kBanner));
   writeProgram("fxi",
                "for a; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/fxi.args\"\n"
-               "echo 'hello from SAY'\necho 'Error: Division por cero' >&2\n");
+               "pwd > \"$(dirname \"$0\")/fxi.cwd\"\n"
+               "echo 'hello from SAY'\necho 'Error: Division por cero' >&2\nexit 1\n");
   host.fenix.Filter = true;
   host.fenix.DoubleBuffer = true;
   QDir().mkpath(home.file("game/bin"));
   for (const QString& compilationDir : {QString(), QString("bin")}) {
     setProject(compilationDir);
     const QString folder = compilationDir.isEmpty() ? "game" : "game/bin";
-    home.write(folder + "/stdout.txt", "last run");
-    QFile::remove(home.file("fenix/fxi.args"));
+    GameRecorder recorder(driver.game());
     EXPECT_EQ(run(game), true) << folder.toStdString();
-    ASSERT_TRUE(waitUntil([&] { return home.read(folder + "/stderr.txt") == "Error: Division por cero\n"; }));
-    EXPECT_EQ(home.read(folder + "/stdout.txt"), "hello from SAY\n");
-    ASSERT_TRUE(waitUntil([&] { return recorded("fxi.args").size() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return recorder.end.has_value(); }));
+    EXPECT_EQ(recorder.output, "hello from SAY\n");
+    EXPECT_EQ(recorder.errors, "Error: Division por cero\n");
+    EXPECT_EQ(recorder.end->text(), "Game ended (exit code 1)");
+    EXPECT_EQ(recorder.running, (QList<bool>{true, false}));
     EXPECT_EQ(recorded("fxi.args"), (QStringList{"-b", "-f", home.file(folder + "/game.dcb")}));
+    EXPECT_EQ(recorded("fxi.cwd"), QStringList{QDir(home.file(folder)).canonicalPath()});
+    const QStringList written = compilationDir.isEmpty() ? QStringList{"game.dcb", "game.prg"} : QStringList{"game.dcb"};
+    EXPECT_EQ(QDir(home.file(folder)).entryList(QDir::Files), written) << "nothing but the program is written";
+  }
+}
+
+TEST_F(CompileDriverTest, HowTheGameEndedIsSaid) {
+  writeProgram("fxc", fakeCompiler(kBanner));
+  struct Case {
+    QByteArray game;
+    QString text;
+    int shellExitCode;
+  };
+  for (const Case& c : {Case{"exit 0", "Game ended (exit code 0)", 0}, Case{"exit 7", "Game ended (exit code 7)", 7},
+                        Case{"kill -SEGV $$", "Game ended (killed by signal 11)", 139}}) {
+    writeProgram("fxi", c.game);
+    GameRecorder recorder(driver.game());
+    EXPECT_EQ(run(game), true);
+    ASSERT_TRUE(waitUntil([&] { return recorder.end.has_value(); })) << c.game.toStdString();
+    EXPECT_EQ(recorder.end->text(), c.text);
+    EXPECT_EQ(recorder.end->shellExitCode(), c.shellExitCode);
+  }
+}
+
+TEST_F(CompileDriverTest, StopEndsTheGameAndWhateverItStarted) {
+  writeProgram("fxc", fakeCompiler(kBanner));
+  writeProgram("fxi", "sleep 30 &\necho $! > \"$(dirname \"$0\")/sleep.pid\"\necho started\nwait\n");
+  GameRecorder recorder(driver.game());
+  EXPECT_EQ(run(game), true);
+  ASSERT_TRUE(waitUntil([&] { return recorder.output == "started\n"; }));
+  EXPECT_TRUE(driver.game().isRunning());
+  driver.game().stop();
+  EXPECT_FALSE(driver.game().isRunning());
+  ASSERT_TRUE(recorder.end.has_value()) << "stop() returns once the game has ended";
+  EXPECT_EQ(recorder.end->text(), "Game stopped");
+  const QString sleeper = recorded("sleep.pid").value(0);
+  EXPECT_TRUE(waitUntil([&] { return !processAlive(sleeper); })) << "the game's own child survived";
+}
+
+TEST_F(CompileDriverTest, ASecondRunAsksWhetherToStopTheFirst) {
+  writeProgram("fxc", fakeCompiler(kBanner));
+  writeProgram("fxi", "echo $$ >> \"$(dirname \"$0\")/fxi.pids\"\nexec sleep 30\n");
+  GameRecorder recorder(driver.game());
+  EXPECT_EQ(run(game), true);
+  ASSERT_TRUE(waitUntil([&] { return recorded("fxi.pids").size() == 1; }));
+  QFile::remove(home.file("fenix/fxc.args"));
+
+  host.script.answerMessage(MsgResult::No);
+  EXPECT_EQ(run(game), false);
+  EXPECT_EQ(host.script.messages(), QStringList{"The game is still running. Stop it and run again?"});
+  EXPECT_EQ(host.script.shown().first().buttons, MsgButtons::YesNo);
+  EXPECT_FALSE(exists("fenix/fxc.args")) << "nothing is compiled";
+  EXPECT_TRUE(driver.game().isRunning());
+  EXPECT_FALSE(recorder.end.has_value());
+
+  host.script.clear();
+  host.script.answerMessage(MsgResult::Yes);
+  EXPECT_EQ(run(game), true);
+  ASSERT_TRUE(recorder.end.has_value());
+  EXPECT_EQ(recorder.end->text(), "Game stopped");
+  ASSERT_TRUE(waitUntil([&] { return recorded("fxi.pids").size() == 2; }));
+  EXPECT_FALSE(processAlive(recorded("fxi.pids").first()));
+  EXPECT_TRUE(driver.game().isRunning());
+  driver.game().stop();
+}
+
+TEST_F(CompileDriverTest, AnInterpreterThatCannotStartSaysWhyAndNothingRuns) {
+  writeProgram("fxc", fakeCompiler(kBanner));
+  GameRecorder recorder(driver.game());
+  {
+    ScopedEnvironmentVariable path("PATH", home.file("no-fenix-here").toUtf8());
+    EXPECT_EQ(run(game), false);
+  }
+  EXPECT_EQ(host.script.messages(), QStringList{"No Fenix interpreter was found: neither fxi nor fenix-fxi is in "
+                                                "the Fenix folder or on PATH."});
+  host.script.clear();
+  home.write("fenix/fxi", "not a program");  // not executable
+  EXPECT_EQ(run(game), false);
+  EXPECT_EQ(host.script.messages(), QStringList{"The Fenix interpreter " + home.file("fenix/fxi") +
+                                                " could not be started: Permission denied."});
+  EXPECT_EQ(host.script.shown().first().icon, MsgIcon::Critical);
+  EXPECT_TRUE(recorder.running.isEmpty());
+  EXPECT_FALSE(driver.game().isRunning());
+}
+
+// The 0.93 compiler built from source: everything on standard output, a
+// Spanish summary and exit code 1 after a good build, file names unquoted,
+// Spanish runtime errors. Debian's 0.92a is driven for real in
+// RealToolchainTest; this dialect exists only as a build from source.
+TEST_F(CompileDriverTest, TheFenix093DialectEndToEnd) {
+  home.write("game/inc/enemy.inc", "process enemy()\nbegin\n  x = ;\nend\n");
+  writeProgram("fxi", "echo 'hola'\nprintf 'Error: Division por cero\\n\\n' >&2\nexit 1\n");
+  struct Case {
+    const char* name;
+    QByteArray compiler;  // shell lines after the banner
+    int exitCode;
+    bool dcb;
+    bool runs;
+    QStringList messages;
+    QString highlightedIn;  // the document with a highlighted line
+    int highlighted;
+  };
+  const Case cases[] = {
+      {"good build, exit code 1", "echo 'Fichero game.dcb grabado (120 bytes):'", 1, true, true, {}, "", -1},
+      {"error in an include", "echo 'Error in file inc/enemy.inc at line 3: Unknown identifier (\";\")'", 2,
+       false, false, {"Error in file inc/enemy.inc at line 3: Unknown identifier (\";\")"}, "game/inc/enemy.inc", 2},
+      {"missing END", "echo 'Error in file game.prg at line 0: Se esperaba END (EOF)'", 2, false, false,
+       {"Error in file game.prg at line 0: Se esperaba END (EOF)"}, "game/game.prg", 2},
+  };
+  for (const Case& c : cases) {
+    host.script.clear();
+    host.documents.resize(1);
+    host.active = game;
+    game->highlighted = -1;
+    writeProgram("fxc", fakeCompiler(kBanner + c.compiler, c.dcb) + "exit " + QByteArray::number(c.exitCode) + "\n");
+    GameRecorder recorder(driver.game());
+    EXPECT_EQ(run(game), c.runs) << c.name;
+    EXPECT_EQ(host.script.messages(), c.messages) << c.name;
+    if (c.runs) {
+      ASSERT_TRUE(waitUntil([&] { return recorder.end.has_value(); })) << c.name;
+      EXPECT_EQ(recorder.output, "hola\n");
+      EXPECT_EQ(recorder.errors, "Error: Division por cero\n\n");
+      EXPECT_EQ(recorder.end->text(), "Game ended (exit code 1)");
+    } else {
+      EXPECT_TRUE(recorder.running.isEmpty()) << c.name;
+      FakeDocument* marked = static_cast<FakeDocument*>(host.findOpenDocument(home.file(c.highlightedIn)));
+      ASSERT_NE(marked, nullptr) << c.name;
+      EXPECT_EQ(marked->highlighted, c.highlighted) << c.name;
+    }
   }
 }
 

@@ -142,6 +142,25 @@ TEST_F(DebugerTest, FocusesAnIncludedFileThatIsOpen) {
   EXPECT_EQ(included->highlighted, 1);
 }
 
+// Includes written on Windows name a drive path; the compiler reads the file
+// of that name in the program's folder, and so must the error's file be found.
+TEST_F(DebugerTest, AnIncludeNamedByAWindowsPathIsFoundInTheProgramsFolder) {
+  writeLines("engine.inc", 100);
+  const QString outputs[] = {
+      "Error in file C:\\Development\\72HourGDC\\engine.inc at line 95: Unknown identifier (\"x\")",
+      "Error in file 'C:\\Game\\engine.inc' at line 95: Unknown identifier (\";\")",
+      "Error in file lib\\engine.inc at line 95: x",
+  };
+  for (const QString& output : outputs) {
+    host.documents.resize(2);
+    host.opened.clear();
+    EXPECT_TRUE(debug(output)) << output.toStdString();
+    ASSERT_EQ(host.opened, QStringList{dir.filePath("engine.inc")}) << output.toStdString();
+    EXPECT_EQ(host.documents.back()->highlighted, 94);
+    EXPECT_EQ(findCompilerError(output, source->file)->path, dir.filePath("engine.inc"));
+  }
+}
+
 TEST_F(DebugerTest, APathGarbledByTheLinesOtherTextIsReadTheOtherWay) {
   ASSERT_TRUE(QFile(dir.filePath("inc/enemy.inc")).copy(dir.filePath(QString::fromUtf8("inc/ni\u00f1o.inc"))));
   // One line, two encodings: the path in UTF-8, the token in Latin-1.

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 
-#include "support/TempProgramFolder.h"
-#include "toolchain/FakeHost.h"
-#include "toolchain/OutputFollower.h"
 #include "toolchain/ui/CompilerBusyIndicator.h"
 #include "toolchain/ui/OutputPanel.h"
 
@@ -70,84 +67,38 @@ TEST_F(OutputPanelTest, GrowingTextIsAppendedWithoutDisturbingTheReader) {
   EXPECT_EQ(panel.verticalScrollBar()->value(), panel.verticalScrollBar()->maximum());
 }
 
+// The game's first output fills the panel before its dock shows it: once
+// shown, it is at the end, and stays there as output keeps coming.
+TEST(OutputPanelFollowing, APanelFilledBeforeItShowsFollowsTheEnd) {
+  auto* panel = new OutputPanel;
+  panel->showText(numberedLines(50));
+  QWidget dock;
+  dock.resize(300, 150);
+  panel->setParent(&dock);
+  panel->setGeometry(0, 0, 300, 150);
+  dock.show();
+  QCoreApplication::processEvents();
+  QScrollBar* bar = panel->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  EXPECT_EQ(bar->value(), bar->maximum());
+  for (int lines = 60; lines <= 200; lines += 10) {
+    panel->showText(numberedLines(lines));
+    EXPECT_EQ(bar->value(), bar->maximum()) << lines;
+  }
+  panel->resize(300, 80);  // laid out again
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar->value(), bar->maximum());
+  bar->setValue(3);  // the reader scrolls up: the panel stays there
+  panel->showText(numberedLines(300));
+  EXPECT_EQ(bar->value(), 3);
+}
+
 TEST_F(OutputPanelTest, DifferentTextReplacesTheOld) {
   panel.showText("first run\r\n");
   panel.showText("second\r\n");
   EXPECT_EQ(panel.toPlainText(), "second\n");
   panel.showText("");
   EXPECT_EQ(panel.toPlainText(), "");
-}
-
-class OutputFollowerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    QDir().mkpath(home.file("game/bin"));
-    game = host.addDocument(home.file("game/game.prg"));
-    QObject::connect(&debug, &OutputFollower::textRead, &debugPanel, &OutputPanel::showText);
-    QObject::connect(&errors, &OutputFollower::textRead, &errorsPanel, &OutputPanel::showText);
-  }
-  void tick() {
-    debug.poll();
-    errors.poll();
-  }
-
-  TempProgramFolder home;
-  FakeHost host;
-  FakeDocument* game = nullptr;
-  OutputPanel debugPanel;
-  OutputPanel errorsPanel;
-  OutputFollower debug{host, OutputFollower::Stream::StandardOutput};
-  OutputFollower errors{host, OutputFollower::Stream::StandardError};
-};
-
-TEST_F(OutputFollowerTest, PanelsFollowTheRunDocumentsFiles) {
-  home.write("game/stdout.txt", "said\r\n");
-  home.write("game/stderr.txt", "Error: Division por cero\n\n");
-  tick();
-  EXPECT_EQ(debugPanel.text(), "said\r\n");
-  EXPECT_EQ(errorsPanel.text(), "Error: Division por cero\n\n");
-
-  const int revision = debugPanel.document()->revision();
-  tick();
-  EXPECT_EQ(debugPanel.document()->revision(), revision);
-
-  QFile::remove(home.file("game/stdout.txt"));
-  tick();
-  EXPECT_EQ(debugPanel.text(), "said\r\n");
-
-  home.write("game/stderr.txt", "");
-  tick();
-  EXPECT_EQ(errorsPanel.text(), "");
-
-  // With a compilation folder the files are read there.
-  ToolchainProject project;
-  project.filename = home.file("game/game.cvp");
-  project.compilationDir = "bin";
-  host.openProject = project;
-  home.write("game/bin/stdout.txt", "from bin\n");
-  tick();
-  EXPECT_EQ(debugPanel.text(), "from bin\n");
-
-  // The main-source document is the run document; without any, nothing changes.
-  host.openProject.reset();
-  host.mainSource = host.addDocument(home.file("other/main.prg"));
-  home.write("other/stdout.txt", "main's output\n");
-  tick();
-  EXPECT_EQ(debugPanel.text(), "main's output\n");
-  host.mainSource = nullptr;
-  host.active = nullptr;
-  home.write("other/stdout.txt", "ignored\n");
-  tick();
-  EXPECT_EQ(debugPanel.text(), "main's output\n");
-}
-
-TEST_F(OutputFollowerTest, APanelKeepsFollowingItsFile) {
-  OutputPanel panel;
-  followOutputFile(host, OutputFollower::Stream::StandardError, &panel);
-  home.write("game/stderr.txt", "one\n");
-  EXPECT_TRUE(waitUntil([&] { return panel.text() == "one\n"; }));
-  home.write("game/stderr.txt", "one\ntwo\n");
-  EXPECT_TRUE(waitUntil([&] { return panel.text() == "one\ntwo\n"; }));
 }
 
 // Nothing of the indicator is built before a compiler first runs: the Stop

@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include "project/cProject.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempProgramFolder.h"
 #include "tools/CliRunner.h"
@@ -97,7 +98,8 @@ TEST_F(CompileCli, AnErrorLineEndsTheOutputAndFails) {
   }
 }
 
-TEST_F(CompileCli, WithoutAFenixFolderNothingIsCompiled) {
+TEST_F(CompileCli, WithoutACompilerAnywhereNothingIsCompiled) {
+  ScopedEnvironmentVariable path("PATH", home.file("no-fenix-here").toUtf8());
   writeCompiler("fenix", "", true);
   for (const QString& folder : {QString(), home.file("missing")}) {
     useFenixFolder(folder);
@@ -127,10 +129,10 @@ TEST_F(CompileCli, AMissingSourceIsReported) {
 // compiler printed.
 TEST_F(CompileCli, ACompilerThatLeavesNoProgramFails) {
   const QString program = home.file("game/game.dcb");
-  QDir().mkpath(home.file("fenix"));
+  home.write("fenix/fxc", "not a program");
   const CliRun notStarted = runCli({"compile", source()});
   EXPECT_EQ(notStarted.exitCode, 1);
-  EXPECT_EQ(notStarted.out, "Error: CreateProcess failed. 2\n");
+  EXPECT_EQ(notStarted.out, "Error: CreateProcess failed. 13\n");
   EXPECT_EQ(QString::fromUtf8(notStarted.err), program + " no found!\n");
 
   writeCompiler("fenix", "", false);
@@ -154,8 +156,15 @@ TEST_F(CompileCli, AProjectBringsItsFenixFolderArgumentsAndCompilationFolder) {
   project.setCompilerArguments("-i \"inc dir\" -a");
   ASSERT_TRUE(project.Save());
 
-  for (const QStringList& projectArgs :
-       {QStringList{"--project", home.file("game/game.cvp")}, QStringList{"--project=" + home.file("game/game.cvp")}}) {
+  // The project's own Fenix folder is used only when asked to trust the project.
+  const CliRun refused = runCli({"compile", source(), "--project", home.file("game/game.cvp")});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(QString::fromUtf8(refused.err), "This project uses the Fenix compiler in " + home.file("own fenix") +
+                                                ". Use it? Refused: --trust-project allows it.\n");
+  EXPECT_FALSE(exists("own fenix/fxc.args"));
+
+  for (const QStringList& projectArgs : {QStringList{"--project", home.file("game/game.cvp"), "--trust-project"},
+                                         QStringList{"--trust-project", "--project=" + home.file("game/game.cvp")}}) {
     const CliRun run = runCli(QStringList{"compile", source()} + projectArgs);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, kBanner + "Fichero game.dcb grabado (8 bytes):\n");

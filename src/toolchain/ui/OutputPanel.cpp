@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,19 @@ OutputPanel::OutputPanel(QWidget* parent) : QPlainTextEdit(parent) {
   setFrameShape(QFrame::NoFrame);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setUndoRedoEnabled(false);
+  QScrollBar* bar = verticalScrollBar();
+  // Only the reader's own moves decide whether the end is followed.
+  connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+    if (!updating_) followEnd_ = value == bar->maximum();
+  });
+  connect(bar, &QScrollBar::rangeChanged, this, &OutputPanel::scrollToEndWhenFollowing);
+}
+
+void OutputPanel::scrollToEndWhenFollowing() {
+  if (!followEnd_) return;
+  const bool wasUpdating = std::exchange(updating_, true);
+  verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+  updating_ = wasUpdating;
 }
 
 // Finding the fixed-width font costs a few per cent of the program's start,
@@ -33,8 +47,7 @@ void OutputPanel::useFixedFont() {
 void OutputPanel::showText(const QString& text) {
   if (text == text_) return;
   useFixedFont();
-  QScrollBar* bar = verticalScrollBar();
-  const bool followEnd = bar->value() == bar->maximum();
+  updating_ = true;
   // A CR LF may have been cut in half at the old end: then replace all.
   if (!text_.isEmpty() && text.startsWith(text_) && !text_.endsWith('\r')) {
     QTextCursor end(document());
@@ -44,12 +57,6 @@ void OutputPanel::showText(const QString& text) {
     setPlainText(forDisplay(text));
   }
   text_ = text;
-  if (followEnd) bar->setValue(bar->maximum());
-}
-
-OutputFollower* followOutputFile(ToolchainHost& host, OutputFollower::Stream stream, OutputPanel* panel) {
-  auto* follower = new OutputFollower(host, stream, panel);
-  QObject::connect(follower, &OutputFollower::textRead, panel, &OutputPanel::showText);
-  follower->start();
-  return follower;
+  updating_ = false;
+  scrollToEndWhenFollowing();
 }

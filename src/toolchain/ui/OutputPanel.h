@@ -2,12 +2,12 @@
 
 #include <QPlainTextEdit>
 
-#include "toolchain/OutputFollower.h"
-
 // A read-only text panel for the "Compile", "Debug" and "Errors" output.
 // New text replaces the old only when it differs; text that merely grew is
-// appended, so the user's scroll position and selection stay, and a panel
-// scrolled to the end keeps following the end.
+// appended, so the user's scroll position and selection stay. A panel whose
+// reader is at the end (as a new one is) keeps following the end, also when
+// it is laid out again, as when its dock first shows it; scrolling away
+// stops that until the reader comes back to the end.
 class OutputPanel : public QPlainTextEdit {
   Q_OBJECT
  public:
@@ -20,11 +20,10 @@ class OutputPanel : public QPlainTextEdit {
 
  private:
   void useFixedFont();
+  void scrollToEndWhenFollowing();
 
   QString text_;
   bool fixedFont_ = false;
+  bool followEnd_ = true;
+  bool updating_ = false;
 };
-
-// Makes the Debug or Errors panel show the run document's stdout.txt or
-// stderr.txt, polled for as long as the panel lives. `host` must outlive it.
-OutputFollower* followOutputFile(ToolchainHost& host, OutputFollower::Stream stream, OutputPanel* panel);
