@@ -142,7 +142,7 @@ def fpg_figures(build, runs):
     print("\nFPG collection, 1,000 graphics, about 40 MB of gzip (wall ms, median of %d)" % runs)
     b = google_benchmark(bench, runs, ["--benchmark_filter=^BM_(OpenToFirstPaint|GzreadIndexFloor)$"], field="real_time")
     row("open to the first painted window vs gzread index", b["BM_OpenToFirstPaint"], b["BM_GzreadIndexFloor"], "ms", 1.2)
-    out = subprocess.run([bench, "--benchmark_filter=^BM_ScrollGridFrames$", "--benchmark_format=json"],
+    out = subprocess.run([bench, "--benchmark_filter=^BM_ScrollGridFrames", "--benchmark_format=json"],
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True, text=True)
     scroll = json.loads(out.stdout)["benchmarks"][0]
     row("scroll the grid a page, slowest frame vs 16 ms", scroll["slowest_frame_ms"], 16.0, "ms", 1.0)

@@ -21,7 +21,7 @@ struct Read {
   bool operator==(const Read&) const = default;
 };
 
-Read read(const QByteArray& bytes) {
+Read readBack(const QByteArray& bytes) {
   const QString path = folder->filePath(QStringLiteral("fuzz.fnt"));
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
@@ -50,11 +50,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QByteArray plain(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  const Read direct = read(plain);
-  if (size >= 2 && data[0] == 0x1f && data[1] == 0x8b) return 0;
-  QByteArray member = fuzzgzip::compress(data, size);
-  if (!(read(member) == direct)) std::abort();
-  if (!(read(fuzzgzip::withBadCrc(member)) == direct)) std::abort();
+  fuzzgzip::readAlikeInEveryForm(data, size, readBack);
   return 0;
 }

@@ -28,4 +28,16 @@ inline QByteArray withBadCrc(QByteArray member) {
   return member;
 }
 
+// Reads the bytes plain, then as a gzip member with a good and with a wrong
+// CRC, and aborts unless all three read alike. Bytes that are gzip data
+// themselves inflate to something else, so only their plain form is read.
+template <typename Reader>
+void readAlikeInEveryForm(const uint8_t* data, size_t size, Reader read) {
+  const auto direct = read(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+  if (size >= 2 && data[0] == 0x1f && data[1] == 0x8b) return;
+  const QByteArray member = compress(data, size);
+  if (!(read(member) == direct)) std::abort();
+  if (!(read(withBadCrc(member)) == direct)) std::abort();
+}
+
 }  // namespace fuzzgzip

@@ -43,12 +43,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QByteArray plain(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  const Loaded direct = load(plain);
-  // Bytes that are gzip data themselves decompress to something else.
-  if (size >= 2 && data[0] == 0x1f && data[1] == 0x8b) return 0;
-  const QByteArray member = fuzzgzip::compress(data, size);
-  if (!(load(member) == direct)) std::abort();
-  if (!(load(fuzzgzip::withBadCrc(member)) == direct)) std::abort();
+  fuzzgzip::readAlikeInEveryForm(data, size, load);
   return 0;
 }

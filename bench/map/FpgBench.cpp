@@ -33,7 +33,7 @@ void appendInt32(QByteArray& out, std::int32_t value) {
   for (int shift = 0; shift < 32; shift += 8) out.append(static_cast<char>((value >> shift) & 0xFF));
 }
 
-// 16-bit graphics with smooth colours and a noisy low byte: about half of
+// 16-bit graphics with smooth colours and three noisy low bits: about half of
 // their bytes survive compression, as drawn game graphics do.
 bool writeCollection(const QString& path) {
   gzFile file = gzopen(path.toLocal8Bit().constData(), "wb6");
@@ -54,7 +54,7 @@ bool writeCollection(const QString& path) {
     appendInt32(graphic, (kSide / 2) | (kSide / 2) << 16);
     for (int y = 0; y < kSide; ++y)
       for (int x = 0; x < kSide; ++x) {
-        graphic.append(static_cast<char>(noise() & 0xFF));
+        graphic.append(static_cast<char>(noise() & 0x07));
         graphic.append(static_cast<char>(((x + y) / 3 + code) & 0xFF));
       }
     gzwrite(file, graphic.constData(), static_cast<unsigned>(graphic.size()));

@@ -1,9 +1,21 @@
 #include "map/GraphicBytes.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "map/MapStream.h"
+
+void GraphicBytes::FreeChunk::operator()(unsigned char* chunk) const { std::free(chunk); }
+
+GraphicBytes::Chunk GraphicBytes::newChunk(std::size_t size, bool huge) {
+  if (!huge) return Chunk(static_cast<unsigned char*>(std::malloc(size)));
+  void* chunk = std::aligned_alloc(kChunkSize, kChunkSize);
+  if (chunk) ::madvise(chunk, kChunkSize, MADV_HUGEPAGE);
+  return Chunk(static_cast<unsigned char*>(chunk));
+}
 
 std::shared_ptr<const GraphicBytes> GraphicBytes::load(const QString& path, QString& error, std::uint64_t ceiling) {
   MapStream in(path);
@@ -13,8 +25,13 @@ std::shared_ptr<const GraphicBytes> GraphicBytes::load(const QString& path, QStr
   }
   auto bytes = std::make_shared<GraphicBytes>();
   for (;;) {
-    // Left uninitialised: a page costs something only once data arrives in it.
-    std::unique_ptr<unsigned char[]> chunk(new unsigned char[kChunkSize]);
+    // Left uninitialised: a page costs something only once data arrives in
+    // it. Huge pages from the second chunk on: a small file stays small.
+    Chunk chunk = newChunk(kChunkSize, !bytes->chunks_.empty());
+    if (!chunk) {
+      error = QStringLiteral("does not fit in memory");
+      return nullptr;
+    }
     const std::size_t got = in.read(chunk.get(), kChunkSize);
     if (got == 0) break;
     if (bytes->size_ + got > ceiling) {
@@ -22,7 +39,11 @@ std::shared_ptr<const GraphicBytes> GraphicBytes::load(const QString& path, QStr
       return nullptr;
     }
     if (got < kChunkSize) {
-      std::unique_ptr<unsigned char[]> rest(new unsigned char[got]);
+      Chunk rest = newChunk(got, false);
+      if (!rest) {
+        error = QStringLiteral("does not fit in memory");
+        return nullptr;
+      }
       std::memcpy(rest.get(), chunk.get(), got);
       chunk = std::move(rest);
     }

@@ -29,10 +29,19 @@ class GraphicBytes {
   bool copy(std::uint64_t offset, void* into, std::size_t count) const;
 
  private:
-  static constexpr int kChunkBits = 20;
+  // 2 MB, the size of a huge page: touching fresh memory a 4 KB page at a
+  // time costs as much as inflating it.
+  static constexpr int kChunkBits = 21;
   static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkBits;
 
+  struct FreeChunk {
+    void operator()(unsigned char* chunk) const;
+  };
+  using Chunk = std::unique_ptr<unsigned char[], FreeChunk>;
+  // A huge one is kChunkSize bytes on a huge-page boundary.
+  static Chunk newChunk(std::size_t size, bool huge);
+
   // Every chunk holds kChunkSize bytes but the last, which holds the rest.
-  std::vector<std::unique_ptr<unsigned char[]>> chunks_;
+  std::vector<Chunk> chunks_;
   std::uint64_t size_ = 0;
 };
