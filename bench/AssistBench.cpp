@@ -19,7 +19,7 @@
 #include "language/LanguageDefinition.h"
 #include "editor/WordListIndex.h"
 #include "editor/ui/frmDoc.h"
-#include "base/AtomicFile.h"
+#include "base/FileReading.h"
 #include "base/Cp1252.h"
 
 namespace {

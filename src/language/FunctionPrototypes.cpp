@@ -1,7 +1,6 @@
 #include "language/FunctionPrototypes.h"
 
-#include <QFile>
-
+#include "base/FileReading.h"
 #include "base/IniDocument.h"
 #include "base/cInifile.h"
 
@@ -28,9 +27,9 @@ QStringList prototypesOf(const IniDocument::Section& section) {
 }  // namespace
 
 FunctionPrototypes FunctionPrototypes::load(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return fromBytes(file.readAll());
+  QByteArray bytes;
+  if (!readWholeFile(path, &bytes)) return {};
+  return fromBytes(bytes);
 }
 
 FunctionPrototypes FunctionPrototypes::fromBytes(const QByteArray& bytes) {

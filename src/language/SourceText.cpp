@@ -1,6 +1,7 @@
 #include "language/SourceText.h"
 
 #include "base/AtomicFile.h"
+#include "base/FileReading.h"
 #include "base/Cp1252.h"
 
 namespace {

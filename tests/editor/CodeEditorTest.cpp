@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "base/AtomicFile.h"
+#include "base/FileReading.h"
 #include "base/Cp1252.h"
 #include "editor/CallTip.h"
 #include "editor/ui/CodeEditor.h"
