@@ -20,7 +20,7 @@ void check(bool condition) {
 // no path in the output makes the fuzzer read a file.
 class Host : public FakeHost {
  public:
-  SourceDocument* openSource(const QString& path) override { return findOpenDocument(path); }
+  SourceDocument* OpenSource(const QString& path) override { return FindOpenDocument(path); }
 };
 
 }  // namespace
