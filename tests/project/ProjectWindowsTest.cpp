@@ -120,7 +120,7 @@ TEST_F(ProjectWindowsTest, BrowserKeepsExpansionAndSelectionWhenFilesComeAndGo) 
 
   add("art/boss.map");
   add("music/theme.ogg");
-  EXPECT_EQ(shown(tree), "Shooter (game.cvp)\n"
+  EXPECT_EQ(shown(tree), "Shooter (game.cvp)*\n"
                          "  src\n"
                          "    main.prg\n"
                          "  art\n"
