@@ -9,17 +9,14 @@
 #include <utility>
 
 #include "editor/CodeEditorAccessible.h"
+#include "editor/CodeEditorMarks.h"
 #include "editor/FenixLexer.h"
 #include "editor/FindReplaceDialog.h"
 #include "editor/GoToLineDialog.h"
 
-namespace {
+using namespace codeeditormarks;
 
-constexpr int kLineNumberMargin = 0;
-constexpr int kSymbolMargin = 1;
-constexpr int kBookmarkMarker = 1;
-constexpr int kHighlightMarker = 2;
-constexpr int kHighlightArrowMarker = 3;
+namespace {
 
 const QColor kMarginBackground(244, 241, 226);
 const QColor kLineNumberColour(140, 130, 120);
@@ -90,7 +87,7 @@ void CodeEditor::setUpAppearance() {
   setMarginType(kSymbolMargin, SymbolMargin);
   setMarginWidth(kSymbolMargin, 18);
   setMarginSensitivity(kSymbolMargin, true);
-  setMarginMarkerMask(kSymbolMargin, (1 << kBookmarkMarker) | (1 << kHighlightArrowMarker));
+  setMarginMarkerMask(kSymbolMargin, (1 << kBookmarkMarker) | (1 << kHighlightArrowMarker) | (1 << kErrorMarker));
   setFolding(NoFoldStyle);
   setEolMode(EolUnix);
   // Text above the shown lines that needs colouring first (after an edit
@@ -114,6 +111,7 @@ void CodeEditor::setUpMarkers() {
   markerDefine(RightArrow, kHighlightArrowMarker);
   setMarkerBackgroundColor(QColor(204, 0, 0), kHighlightArrowMarker);
   setMarkerForegroundColor(QColor(150, 0, 0), kHighlightArrowMarker);
+  setUpErrorMark();
 }
 
 void CodeEditor::updateLineNumberWidth() {
@@ -204,6 +202,7 @@ void CodeEditor::loadText(const QString& text) {
   loading_ = false;
   lastRange_.reset();
   setHighlightedLine(-1);
+  clearErrorMark();
 }
 
 QString CodeEditor::wholeText() const {
