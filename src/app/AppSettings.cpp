@@ -20,6 +20,8 @@ void readAppSettings(const QString& configFile, AppSettings& settings) {
   readBoolean(run, "Debug", "1", settings.Debug);
   readBoolean(run, "Filter", "0", settings.Filter);
   readBoolean(run, "DoubleBuffer", "0", settings.DoubleBuffer);
+  const cInifile editor(configFile, QStringLiteral("Editor"));
+  readBoolean(editor, "CheckAsYouType", "1", settings.checkAsYouType);
 }
 
 void applyMenuStyles(AppSettings& settings) {

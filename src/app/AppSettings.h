@@ -15,12 +15,14 @@ struct AppSettings {
   bool DoubleBuffer = false;
   bool XPStyle = false;
   bool BitmapBacks = false;
+  // The background check of the program while typing ("Editor"/"CheckAsYouType").
+  bool checkAsYouType = true;
   // Derived from XPStyle at start-up; they never change afterwards.
   int menuStyle = 0;
   int toolbarStyle = 0;
 };
 
-// Reads the six settings from Config.ini in their order. A key whose text is
+// Reads the seven settings from Config.ini in their order. A key whose text is
 // not a boolean leaves its setting as it was; the other keys are still read.
 void readAppSettings(const QString& configFile, AppSettings& settings);
 

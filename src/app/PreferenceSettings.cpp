@@ -29,6 +29,8 @@ PreferenceSettings readPreferenceSettings(const QString& configFile) {
   readBoolean(run, "Filter", "0", s.filter);
   readBoolean(run, "DoubleBuffer", "0", s.doubleBuffer);
   readBoolean(run, "SaveOnExecute", "0", s.saveOnExecute);
+  const cInifile editor(configFile, QStringLiteral("Editor"));
+  readBoolean(editor, "CheckAsYouType", "1", s.checkAsYouType);
   return s;
 }
 
@@ -45,5 +47,7 @@ bool writePreferenceSettings(const QString& configFile, const PreferenceSettings
   written &= writeBoolean(run, "Filter", s.filter);
   written &= writeBoolean(run, "DoubleBuffer", s.doubleBuffer);
   written &= writeBoolean(run, "SaveOnExecute", s.saveOnExecute);
+  cInifile editor(configFile, QStringLiteral("Editor"));
+  written &= writeBoolean(editor, "CheckAsYouType", s.checkAsYouType);
   return written;
 }

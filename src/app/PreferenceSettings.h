@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The eight Config.ini values the preferences dialog shows, as it reads them.
+// The nine Config.ini values the preferences dialog shows, as it reads them.
 // A boolean whose text is neither a number nor True/False keeps the initial
 // value given here.
 struct PreferenceSettings {
@@ -14,12 +14,13 @@ struct PreferenceSettings {
   bool filter = false;          // "Run" Filter
   bool doubleBuffer = false;    // "Run" DoubleBuffer
   bool saveOnExecute = false;   // "Run" SaveOnExecute
+  bool checkAsYouType = true;   // "Editor" CheckAsYouType
 
   bool operator==(const PreferenceSettings&) const = default;
 };
 
 PreferenceSettings readPreferenceSettings(const QString& configFile);
 
-// Writes all eight keys (booleans as "True"/"False", AskFileRegister as
+// Writes all nine keys (booleans as "True"/"False", AskFileRegister as
 // "YES"/"NO"). Returns false when any write failed; the others are still written.
 bool writePreferenceSettings(const QString& configFile, const PreferenceSettings& settings);

@@ -247,6 +247,7 @@ frmDoc* Workspace::OpenSource(QString& path, bool ask) {
     show(doc);
     connect(doc, &frmDoc::filenameChanged, this, [this] { watchOpenFiles(); });
     watchOpenFiles();
+    emit sourceDocumentOpened(doc);
   }
   markIfMainSource(doc, path);
   return doc;

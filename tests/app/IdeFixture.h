@@ -24,6 +24,8 @@ class IdeFixture : public ::testing::Test {
   void SetUp() override {
     folder.copyLanguageFiles();
     app.language = LoadLanguageDefinition(ui, app.languages);
+    // No background compiler beside other features' tests (LiveCheckWiringTest turns it on).
+    app.settings.checkAsYouType = checkAsYouType;
     window = std::make_unique<frmMain>(app);
     window->load({});
     // Modal project dialogs answer nothing unless a test runs them.
@@ -58,6 +60,7 @@ class IdeFixture : public ::testing::Test {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 
+  bool checkAsYouType = false;
   TempProgramFolder folder;
   ScriptedUserInterface ui;
   AppContext app{ui};

@@ -15,6 +15,7 @@ TEST(PreferenceSettings, MissingFileReadsAsTheDialogsDefaults) {
   EXPECT_FALSE(s.filter);
   EXPECT_FALSE(s.doubleBuffer);
   EXPECT_FALSE(s.saveOnExecute);
+  EXPECT_TRUE(s.checkAsYouType);
   EXPECT_EQ(s.fenixPath, "");
 }
 
@@ -51,6 +52,7 @@ TEST(PreferenceSettings, EveryValueSurvivesAWriteAndARead) {
   flipped.filter = true;
   flipped.doubleBuffer = true;
   flipped.saveOnExecute = true;
+  flipped.checkAsYouType = false;
   for (const PreferenceSettings& settings : {flipped, PreferenceSettings{}}) {
     ASSERT_TRUE(writePreferenceSettings(file, settings));
     EXPECT_EQ(readPreferenceSettings(file), settings);
@@ -58,7 +60,8 @@ TEST(PreferenceSettings, EveryValueSurvivesAWriteAndARead) {
   writePreferenceSettings(file, flipped);
   const QByteArray text = folder.read("Config.ini");
   for (const char* line : {"AskFileRegister=NO\r\n", "XPStyle=False\r\n", "BitmapBacks=True\r\n",
-                           "FenixPath=/opt/fenix 0.84\r\n", "Debug=False\r\n", "SaveOnExecute=True\r\n"})
+                           "FenixPath=/opt/fenix 0.84\r\n", "Debug=False\r\n", "SaveOnExecute=True\r\n",
+                           "CheckAsYouType=False\r\n"})
     EXPECT_TRUE(text.contains(line)) << line << "\n" << text.toStdString();
 }
 
