@@ -20,7 +20,7 @@
 #include "editor/LanguageDefinition.h"
 #include "editor/WordListIndex.h"
 #include "editor/frmDoc.h"
-#include "base/AtomicFile.h"
+#include "base/FileReading.h"
 #include "base/Cp1252.h"
 #include "inspector/ProgramTree.h"
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "base/AtomicFile.h"
+#include "base/FileReading.h"
 #include "base/Cp1252.h"
 #include "editor/EditorLanguage.h"
 #include "editor/LanguageDefinition.h"

@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-#include "base/AtomicFile.h"
+#include "base/FileReading.h"
 #include "SilentUserInterface.h"
 #include "project/ProjectFileFormat.h"
 #include "project/cProject.h"

@@ -6,7 +6,9 @@
 namespace json {
 
 QString string(const QString& text) {
-  QString out = QStringLiteral("\"");
+  QString out;
+  out.reserve(text.size() + 2);
+  out += u'"';
   for (const QChar c : text) {
     switch (c.unicode()) {
       case '"': out += QLatin1String("\\\""); break;
@@ -21,7 +23,8 @@ QString string(const QString& text) {
           out += c;
     }
   }
-  return out + '"';
+  out += u'"';
+  return out;
 }
 
 QString number(qint64 value) { return QString::number(value); }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "base/AtomicFile.h"
+#include "base/FileReading.h"
 
 DesktopKeyFile::DesktopKeyFile(QString path) : path_(std::move(path)) {
   QByteArray bytes;

@@ -5,6 +5,7 @@
 
 #include "app/AppContext.h"
 #include "app/GameConsole.h"
+#include "app/TrustedProjects.h"
 #include "app/Workspace.h"
 #include "base/UserInterface.h"
 #include "editor/frmDoc.h"
@@ -71,6 +72,15 @@ OptionalProject IdeToolchainHost::project() const {
   const cProject* project = app_.project.CurrentProject();
   if (!project) return std::nullopt;
   return toolchainProjectOf(*project);
+}
+
+// Asked once; the answer Yes is remembered in the user's settings.
+bool IdeToolchainHost::trusts(const TrustRequest& request) {
+  TrustedProjects trusted;
+  if (trusted.contains(request)) return true;
+  if (app_.ui.message(request.question(), MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes) return false;
+  trusted.add(request);
+  return true;
 }
 
 SourceDocument* IdeToolchainHost::mainSourceDocument() { return app_.mainSource.data(); }

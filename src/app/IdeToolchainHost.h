@@ -43,6 +43,7 @@ class IdeToolchainHost : public QObject, public ToolchainHost {
   UserInterface& ui() override;
   FenixSettings settings() const override;
   OptionalProject project() const override;
+  bool trusts(const TrustRequest& request) override;
   SourceDocument* mainSourceDocument() override;
   SourceDocument* activeSourceDocument() override;
   QList<SourceDocument*> openSourceDocuments() override;

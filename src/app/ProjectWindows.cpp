@@ -8,6 +8,7 @@
 #include "app/CommandDispatcher.h"
 #include "app/CommandKeys.h"
 #include "app/FileDialogFilter.h"
+#include "app/TrustedProjects.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "editor/frmDoc.h"
@@ -58,6 +59,7 @@ void ProjectWindows::openProjectProperties(bool modal) {
   if (!app_.project.CurrentProject()) return;
   if (modal) {
     Frm_project dialog(app_.project, app_.ui, &window_);
+    trustWhatIsSetIn(dialog);
     dialog.LoadConf();
     dialog.SaveConf();
     propertiesRunner_(dialog);
@@ -67,11 +69,20 @@ void ProjectWindows::openProjectProperties(bool modal) {
   if (!properties_) {
     properties_ = new Frm_project(app_.project, app_.ui, &window_);
     properties_->setAttribute(Qt::WA_DeleteOnClose);
+    trustWhatIsSetIn(*properties_);
     properties_->LoadConf();
   }
   properties_->show();
   properties_->raise();
   properties_->activateWindow();
+}
+
+// A Fenix folder or compilation folder the user sets here is theirs: the
+// project's compile never asks about it.
+void ProjectWindows::trustWhatIsSetIn(Frm_project& dialog) {
+  connect(&dialog, &QDialog::accepted, this, [this] {
+    if (const cProject* project = app_.project.CurrentProject()) TrustedProjects().addEverythingOf(*project);
+  });
 }
 
 void ProjectWindows::mnuProjectAddFile() {

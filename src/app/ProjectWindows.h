@@ -39,6 +39,7 @@ class ProjectWindows : public QObject {
   void setPropertiesDialogRunner(PropertiesDialogRunner runner) { propertiesRunner_ = std::move(runner); }
 
  private:
+  void trustWhatIsSetIn(Frm_project& dialog);
   void addNewFile(const QString& kind);
   void addExistingFiles(const QStringList& files);
 

@@ -102,6 +102,7 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   // ScannerHost
   std::optional<bool> mustRefresh(const QString& path) const override;
   void fileScanned(const QString& path) override;
+  void scanProblem(const QString& text) override;
   const cProject* currentProject() const override;
   void setStatusText(const QString& text) override;
 
@@ -149,5 +150,7 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   FileChangeWatcher* watcher_;
   std::unique_ptr<IdeProjectSideFiles> sideFiles_;
   bool scanning_ = false;
+  // What the running scan could not read, shown once it ends.
+  QString scanNote_;
   std::shared_ptr<const AssistLanguage> assistLanguage_;
 };

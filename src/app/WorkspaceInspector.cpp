@@ -2,6 +2,7 @@
 // documents ask for, the open documents' texts and refresh marks, and the
 // jump from an inspector node to its declaration.
 #include <QGuiApplication>
+#include <utility>
 
 #include "app/AppContext.h"
 #include "app/Workspace.h"
@@ -73,8 +74,11 @@ void Workspace::setStatusText(const QString& text) {
     else
       QGuiApplication::restoreOverrideCursor();
   }
-  emit statusTextChanged(text);
+  // What the scan could not read stays in the status bar once it ends.
+  emit statusTextChanged(text.isEmpty() && !scanNote_.isEmpty() ? std::exchange(scanNote_, QString()) : text);
 }
+
+void Workspace::scanProblem(const QString& text) { scanNote_ = text; }
 
 void Workspace::openDeclaration(const QString& key) {
   if (!app_.inspector) return;

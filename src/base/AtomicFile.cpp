@@ -23,13 +23,3 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
   }
   return true;
 }
-
-bool readWholeFile(const QString& path, QByteArray* data, QString* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  *data = file.readAll();
-  return true;
-}

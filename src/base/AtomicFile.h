@@ -7,6 +7,3 @@
 // temporary file beside the target, which replaces the target only when it is
 // complete, so a crash or a full disk leaves the old file whole.
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr);
-
-// Reads a whole file; false when it cannot be opened.
-bool readWholeFile(const QString& path, QByteArray* data, QString* error = nullptr);

@@ -4,14 +4,15 @@
 #include <cmath>
 
 #include "base/AtomicFile.h"
+#include "base/FileReading.h"
 #include "base/IniDocument.h"
 
 namespace {
 
+// A settings file that cannot be read (missing, no regular file) reads as empty.
 IniDocument load(const QString& path) {
   QByteArray bytes;
-  QFile file(path);
-  if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+  readWholeFile(path, &bytes);
   return IniDocument::fromBytes(bytes);
 }
 

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "base/AtomicFile.h"
+#include "base/FileReading.h"
 
 void FileOnDisk::rememberStamp() {
   const QFileInfo info(path_);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "base/FileReading.h"
 #include "base/IniDocument.h"
 #include "base/cInifile.h"
 
@@ -45,9 +46,9 @@ QStringList prototypesOf(const IniDocument& ini, const QString& section) {
 }  // namespace
 
 FunctionPrototypes FunctionPrototypes::load(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return fromBytes(file.readAll());
+  QByteArray bytes;
+  if (!readWholeFile(path, &bytes)) return {};
+  return fromBytes(bytes);
 }
 
 FunctionPrototypes FunctionPrototypes::fromBytes(const QByteArray& bytes) {

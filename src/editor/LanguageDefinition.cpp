@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "base/AtomicFile.h"
+#include "base/FileReading.h"
 #include "base/Cp1252.h"
 #include "base/ProgramFolder.h"
 #include "base/UserInterface.h"

@@ -1,6 +1,7 @@
 #include "editor/SourceText.h"
 
 #include "base/AtomicFile.h"
+#include "base/FileReading.h"
 #include "base/Cp1252.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "editor/TextDocument.h"
 
 #include "base/AtomicFile.h"
+#include "base/FileReading.h"
 
 void TextDocument::setFilename(const QString& path) {
   if (path == filename_) return;

@@ -18,7 +18,7 @@ void cReadFile::start() {
       return;
     }
   }
-  if (auto source = readSourceFile(filename_)) {
+  if (auto source = readSourceFile(filename_, &error_)) {
     text_ = std::move(source->text);
     return;
   }

@@ -24,8 +24,9 @@ class cReadFile {
   // How many lines were delivered so far, as decimal digits.
   QString lineNumber() const { return QString::number(lineCounter_); }
   bool canRead() const { return canRead_; }
-  // True when the file could not be read at all.
+  // True when the file could not be read at all, and why.
   bool failed() const { return failed_; }
+  const QString& error() const { return error_; }
 
  private:
   void start();
@@ -40,5 +41,6 @@ class cReadFile {
   bool started_ = false;
   bool canRead_ = false;
   bool failed_ = false;
+  QString error_;
   qint32 lineCounter_ = 0;
 };

@@ -1,26 +1,36 @@
 #include "inspector/ProgramTree.h"
 
 #include <QSet>
+#include <vector>
 
 #include "base/cInifile.h"
 
-namespace {
-
-void collect(const SymbolStore& store, const QString& file, QSet<QString>& visited, QList<const staticNode*>& out) {
-  if (visited.contains(file)) return;
-  visited.insert(file);
-  for (const staticNode* record : store.recordsOf(file)) {
-    if (record->varType == u"INCLUDE") collect(store, record->Name, visited, out);
-    else out.append(record);
-  }
-}
-
-}  // namespace
-
+// The records of a file in store order, each include's own in the place of
+// its INCLUDE record, every file once. A walk with a stack of its own: a
+// symbol cache may describe an include chain of any depth.
 QList<const staticNode*> programRecords(const SymbolStore& store, const QString& rootFile) {
-  QSet<QString> visited;
+  struct Place {
+    QList<const staticNode*> records;
+    qsizetype next = 0;
+  };
+  QSet<QString> visited{rootFile};
   QList<const staticNode*> records;
-  collect(store, rootFile, visited, records);
+  std::vector<Place> stack;
+  stack.push_back({store.recordsOf(rootFile)});
+  while (!stack.empty()) {
+    Place& place = stack.back();
+    if (place.next == place.records.size()) {
+      stack.pop_back();
+      continue;
+    }
+    const staticNode* record = place.records[place.next++];
+    if (record->varType != u"INCLUDE") {
+      records.append(record);
+    } else if (!visited.contains(record->Name)) {
+      visited.insert(record->Name);
+      stack.push_back({store.recordsOf(record->Name)});  // `place` is not used after this
+    }
+  }
   return records;
 }
 

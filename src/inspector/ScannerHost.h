@@ -30,4 +30,7 @@ class ScannerHost : public OpenDocumentTexts {
   virtual bool isSourceFile(const QString& path) const { return QFileInfo(path).isFile(); }
   // Text of the status bar's first panel.
   virtual void setStatusText(const QString& text) { (void)text; }
+  // A file of the program could not be read (no regular file, no access):
+  // a note, never a question.
+  virtual void scanProblem(const QString& text) { (void)text; }
 };

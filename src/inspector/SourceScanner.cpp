@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/IncludedFile.h"
 #include "base/Paths.h"
@@ -17,6 +19,7 @@
 namespace {
 
 const QString kCollecting = QStringLiteral("Collecting info about the project");
+
 
 // The token as UTF-16 text, for comparing with literals.
 std::u16string_view u16(QStringView token) {
@@ -121,11 +124,19 @@ const QString& lowerInto(QStringView token, QString& buffer) {
 
 }  // namespace
 
-// The reading of one file: the token state machine and its local state.
+// The reading of one file: the token state machine and its local state. An
+// include is read where it stands, before the rest of the file: resume()
+// stops there and hands out the include's path, and the scanner reads it
+// (with a FileScan of its own) before resuming this one. The files being
+// read sit on the scanner's own stack, so any depth of includes is read.
 class FileScan {
  public:
-  FileScan(SourceScanner& scanner, const QString& file) : scanner_(scanner), file_(file) {}
-  void run();
+  FileScan(SourceScanner& scanner, QString file) : scanner_(scanner), file_(std::move(file)) {
+    reader_.setFilename(file_);
+  }
+  const QString& file() const { return file_; }
+  // Reads on; the path of an include to read first, or nothing at the end.
+  std::optional<QString> resume();
 
  private:
   enum class State { None, Variables, FunctionName, ProcessName, ImportName, MacroDefinition, Struct, Type };
@@ -142,7 +153,11 @@ class FileScan {
   const staticNode* add(staticNode record);
 
   SourceScanner& scanner_;
-  const QString& file_;
+  const QString file_;
+  cReadFile reader_{&scanner_.host_};
+  // A line is being read: rest_ holds what is left of it.
+  bool inLine_ = false;
+  QString includeToRead_;
   State state_ = State::None;
   QString ambient_;
   QString fatherKey_;
@@ -157,26 +172,30 @@ class FileScan {
   QString normalized_;
   QString stripped_;
   QStringView rest_;
-  ParenthesisFinder* parentheses_ = nullptr;
+  std::optional<ParenthesisFinder> parentheses_;
 };
 
-void FileScan::run() {
-  cReadFile reader(&scanner_.host_);
-  reader.setFilename(file_);
-  while (reader.canRead()) {
-    const QStringView raw = reader.nextLine();
-    ++lineCounter_;
-    const QStringView line = sourceline::prepare(raw, scanner_.inBlockComment_, normalized_, stripped_);
-    rest_ = sourceline::trimSpaces(line);
-    ParenthesisFinder parentheses(rest_);
-    parentheses_ = &parentheses;
-    while (!rest_.isEmpty()) {
+std::optional<QString> FileScan::resume() {
+  for (;;) {
+    while (inLine_ && !rest_.isEmpty()) {
       const QStringView token = scanner_.tokenizer_.nextToken(rest_);
       // A token of blanks only is no name.
       if (!isBlank(token)) handle(token);
+      if (!includeToRead_.isEmpty()) return std::exchange(includeToRead_, QString());
     }
-    parentheses_ = nullptr;
+    inLine_ = false;
+    if (!reader_.canRead()) break;
+    const QStringView raw = reader_.nextLine();
+    ++lineCounter_;
+    const QStringView line = sourceline::prepare(raw, scanner_.inBlockComment_, normalized_, stripped_);
+    rest_ = sourceline::trimSpaces(line);
+    parentheses_.emplace(rest_);
+    inLine_ = true;
   }
+  // A file that went missing is no news; one that cannot be read is.
+  if (reader_.failed() && QFileInfo::exists(file_))
+    scanner_.host_.scanProblem(file_ + QStringLiteral(": ") + reader_.error());
+  return std::nullopt;
 }
 
 void FileScan::handle(QStringView token) {
@@ -393,7 +412,7 @@ void FileScan::include() {
   const QString path = scanner_.resolveInclude(written);
   if (path.isEmpty()) return;
   if (add({.Name = path, .Key = joinKey({QStringLiteral("INCLUDE"), path, file_}), .varType = QStringLiteral("INCLUDE")}))
-    scanner_.scanFile(path, true);
+    includeToRead_ = path;
 }
 
 SourceScanner::SourceScanner(SymbolStore& store, const LanguageDefinition& language, ScannerHost& host)
@@ -426,23 +445,42 @@ QString SourceScanner::ScanFile(const QString& requested) {
   typeNames_.clear();
   typeWords_ = dataTypes_;
   readThisScan_.clear();
-  scanFile(file, false);
+  typesTaken_.clear();
+  resolvedThisScan_.clear();
+  scanProgram(file);
   readThisScan_.clear();
+  typesTaken_.clear();
+  resolvedThisScan_.clear();
   host_.setStatusText(QString());
   return file;
 }
 
-void SourceScanner::scanFile(const QString& file, bool include) {
-  // A file read once in this scan is taken from the store when met again:
-  // that ends include cycles.
-  if (include && (readThisScan_.contains(file) || (store_.hasRecordsOf(file) && !host_.mustRefresh(file).value_or(false)))) {
-    reuseFromStore(file);
-    return;
+// The program's files, each include read where it is met. A file read once
+// in this scan is not read again (its types are known already): that ends
+// include cycles and keeps a dense include graph linear. An unchanged one
+// known from an earlier scan is taken from the store.
+void SourceScanner::scanProgram(const QString& file) {
+  std::vector<std::unique_ptr<FileScan>> reading;
+  startReading(file, reading);
+  while (!reading.empty()) {
+    if (const std::optional<QString> include = reading.back()->resume()) {
+      if (readThisScan_.contains(*include)) continue;
+      if (store_.hasRecordsOf(*include) && !host_.mustRefresh(*include).value_or(false))
+        reuseFromStore(*include);
+      else
+        startReading(*include, reading);
+      continue;
+    }
+    host_.fileScanned(reading.back()->file());
+    reading.pop_back();
   }
+}
+
+void SourceScanner::startReading(const QString& file, std::vector<std::unique_ptr<FileScan>>& reading) {
   readThisScan_.insert(file);
+  typesTaken_.insert(file);
   store_.removeRecordsOf(file);
-  FileScan(*this, file).run();
-  host_.fileScanned(file);
+  reading.push_back(std::make_unique<FileScan>(*this, file));
 }
 
 // The includes the store knows of for a file, followed through their own:
@@ -462,23 +500,29 @@ bool SourceScanner::anIncludeIsMarked(const QString& file) const {
 }
 
 // An include whose records are reused still makes its types known to the
-// files that include it.
+// files that include it, and so do its own includes: each file's once a scan.
 void SourceScanner::reuseFromStore(const QString& file) {
-  QSet<QString> visited;
-  addTypeNamesOf(file, visited);
-}
-
-void SourceScanner::addTypeNamesOf(const QString& file, QSet<QString>& visited) {
-  if (visited.contains(file)) return;
-  visited.insert(file);
-  for (const staticNode* record : store_.recordsOf(file)) {
-    if (record->varType == u"INCLUDE") addTypeNamesOf(record->Name, visited);
-    else if (record->varType == u"type" || record->varType == u"struct") addTypeName(record->Name.toLower());
+  QStringList pending{file};
+  while (!pending.isEmpty()) {
+    const QString next = pending.takeLast();
+    if (typesTaken_.contains(next)) continue;
+    typesTaken_.insert(next);
+    for (const staticNode* record : store_.recordsOf(next)) {
+      if (record->varType == u"INCLUDE") pending << record->Name;
+      else if (record->varType == u"type" || record->varType == u"struct") addTypeName(record->Name.toLower());
+    }
   }
 }
 
-QString SourceScanner::resolveInclude(const QString& written) const {
-  return includedFile(baseFolder_, written, [this](const QString& path) { return host_.isSourceFile(path); });
+// Each written name is looked up on disk once a scan: programs name the
+// same include from many files.
+QString SourceScanner::resolveInclude(const QString& written) {
+  auto known = resolvedThisScan_.constFind(written);
+  if (known != resolvedThisScan_.cend()) return *known;
+  const QString path =
+      includedFile(baseFolder_, written, [this](const QString& candidate) { return host_.isSourceFile(candidate); });
+  resolvedThisScan_.insert(written, path);
+  return path;
 }
 
 bool SourceScanner::IsInDeclarationSection(int lineIndex, const std::function<QString(int)>& lineAt) {

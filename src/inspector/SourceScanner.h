@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "inspector/SymbolStore.h"
 #include "inspector/Tokenizer.h"
 
+class FileScan;
 class ScannerHost;
 struct LanguageDefinition;
 
@@ -43,11 +47,11 @@ class SourceScanner {
 
  private:
   friend class FileScan;
-  void scanFile(const QString& file, bool include);
+  void scanProgram(const QString& file);
+  void startReading(const QString& file, std::vector<std::unique_ptr<FileScan>>& reading);
   void reuseFromStore(const QString& file);
   bool anIncludeIsMarked(const QString& file) const;
-  void addTypeNamesOf(const QString& file, QSet<QString>& visited);
-  QString resolveInclude(const QString& written) const;
+  QString resolveInclude(const QString& written);
   bool isTypeWord(const QString& low) const { return typeWords_.contains(low); }
   void addTypeName(const QString& low) {
     typeNames_.insert(low);
@@ -65,4 +69,7 @@ class SourceScanner {
   // The data types and typeNames_ together: one look-up per token.
   QSet<QString> typeWords_;
   QSet<QString> readThisScan_;
+  // Files whose type names this scan has taken, read or reused.
+  QSet<QString> typesTaken_;
+  QHash<QString, QString> resolvedThisScan_;
 };

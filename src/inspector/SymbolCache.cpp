@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/AtomicFile.h"
+#include "base/FileReading.h"
 #include "base/Cp1252.h"
 #include "editor/TextLines.h"
 #include "inspector/SymbolStore.h"
@@ -75,10 +76,9 @@ bool readBytes(const QByteArray& bytes, SymbolStore& store) {
 }
 
 bool read(const QString& path, SymbolStore& store) {
-  QFile file(path);
-  if (!QFileInfo(path).isFile() || QFileInfo(path).size() > kMaxCacheBytes) return false;
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  return readBytes(file.read(kMaxCacheBytes + 1), store);
+  if (QFileInfo(path).size() > kMaxCacheBytes) return false;
+  QByteArray bytes;
+  return readWholeFile(path, &bytes) && bytes.size() <= kMaxCacheBytes && readBytes(bytes, store);
 }
 
 }  // namespace symbolcache

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <vector>
 
+#include <unistd.h>
+
+#include "base/FileReading.h"
 #include "map/LenientGzipReader.h"
 
 namespace {
@@ -30,8 +33,10 @@ std::uint64_t discard(std::uint64_t size, Read read) {
 }  // namespace
 
 MapStream::MapStream(const QString& path) : path_(path) {
-  if (QFileInfo(path).isDir()) return;
-  file_ = gzopen(QFile::encodeName(path).constData(), "rb");
+  const int handle = openRegularFile(path, &openError_);
+  if (handle < 0) return;
+  file_ = gzdopen(handle, "rb");
+  if (!file_) ::close(handle);
 }
 
 MapStream::~MapStream() {

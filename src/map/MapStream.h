@@ -19,6 +19,9 @@ class MapStream {
   MapStream& operator=(const MapStream&) = delete;
 
   bool isOpen() const { return file_ != nullptr; }
+  // Why it is not open: kNotAFile for a folder, device, FIFO or socket,
+  // else the system's reason.
+  const QString& openError() const { return openError_; }
   // Returns how many bytes arrived; fewer than `size` at the end of the data.
   std::size_t read(void* into, std::size_t size);
   // Reads and drops up to `size` bytes; returns how many there were.
@@ -32,6 +35,7 @@ class MapStream {
   std::size_t readThroughZlib(unsigned char* into, std::size_t size);
 
   QString path_;
+  QString openError_;
   gzFile file_ = nullptr;
   std::uint64_t position_ = 0;
   std::unique_ptr<LenientGzipReader> lenient_;

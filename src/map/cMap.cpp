@@ -1,10 +1,12 @@
 #include "map/cMap.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <cstring>
 
 #include "base/Cp1252.h"
+#include "base/FileReading.h"
 #include "map/ColourTables.h"
 #include "map/MapStream.h"
 
@@ -14,6 +16,7 @@ const char* const cMap::kTruncated = "fichero truncado";
 const char* const cMap::kBadPalette = "paleta con colores fuera de rango";
 const char* const cMap::kBadSize = "dimensiones de mapa no válidas";
 const char* const cMap::kBadAnimation = "animación no válida";
+const char* const cMap::kTooLarge = "mapa demasiado grande para abrirlo (más de 256 MB)";
 
 namespace {
 
@@ -33,6 +36,26 @@ std::int32_t int32At(const unsigned char* bytes) {
 
 bool readExactly(MapStream& in, void* into, std::size_t size) { return in.read(into, size) == size; }
 
+// The most memory a map's pixels may take once decoded (two bytes a pixel).
+constexpr std::uint64_t kLargestPixelBuffer = 256ULL << 20;
+
+// A header's size is only a claim, and a small gzip stream can claim
+// gigabytes: the buffer grows with the bytes that actually arrive.
+template <typename T>
+bool readGrowing(MapStream& in, std::vector<T>& into, std::uint64_t bytes) {
+  constexpr std::uint64_t kStep = 8ULL << 20;
+  into.clear();
+  std::uint64_t done = 0;
+  while (done < bytes) {
+    const std::uint64_t step = std::min(kStep, bytes - done);
+    into.resize(static_cast<std::size_t>((done + step) / sizeof(T)));
+    if (!readExactly(in, reinterpret_cast<unsigned char*>(into.data()) + done, static_cast<std::size_t>(step)))
+      return false;
+    done += step;
+  }
+  return true;
+}
+
 std::uint64_t firstFrameBytes(std::int16_t width, std::int16_t height, std::int16_t depth) {
   return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * (depth == 16 ? 2 : 1);
 }
@@ -42,7 +65,7 @@ std::uint64_t firstFrameBytes(std::int16_t width, std::int16_t height, std::int1
 void cMap::LoadMap(const QString& path) {
   *this = cMap(*tables_);
   MapStream in(path);
-  if (!in.isOpen()) return fail(kNotFound);
+  if (!in.isOpen()) return fail(in.openError() == QLatin1String(kNotAFile) ? kNotAFile : kNotFound);
   filename_ = path;
   for (auto step : {&cMap::readHeader, &cMap::readControlPoints, &cMap::readAnimation, &cMap::readPixels}) {
     if (const char* error = (this->*step)(in)) return fail(error);
@@ -113,6 +136,8 @@ const char* cMap::readAnimation(MapStream& in) {
 
 const char* cMap::readPixels(MapStream& in) {
   const std::uint64_t frameBytes = firstFrameBytes(width_, height_, depth_);
+  if (static_cast<std::uint64_t>(width_) * static_cast<std::uint64_t>(height_) * 2 > kLargestPixelBuffer)
+    return kTooLarge;
   // A header may ask for more than the file can hold; nothing is allocated then.
   if (frameBytes * static_cast<std::uint64_t>(frames_) > in.maxDataSize()) return kTruncated;
   const char* error = depth_ == 16 ? readPixels16(in, frameBytes) : readPixels8(in, frameBytes);
@@ -122,8 +147,8 @@ const char* cMap::readPixels(MapStream& in) {
 }
 
 const char* cMap::readPixels8(MapStream& in, std::uint64_t frameBytes) {
-  std::vector<unsigned char> indexes(frameBytes);
-  if (!readExactly(in, indexes.data(), indexes.size())) return kTruncated;
+  std::vector<unsigned char> indexes;
+  if (!readGrowing(in, indexes, frameBytes)) return kTruncated;
   // Each palette entry is converted once; an entry out of range only matters
   // when a pixel uses it.
   const auto* rgb = reinterpret_cast<const unsigned char*>(palette_.constData());
@@ -143,8 +168,7 @@ const char* cMap::readPixels8(MapStream& in, std::uint64_t frameBytes) {
 
 // The stored pixels are read straight into the pixel buffer and converted in place.
 const char* cMap::readPixels16(MapStream& in, std::uint64_t frameBytes) {
-  pixels_.resize(frameBytes / 2);
-  if (!readExactly(in, pixels_.data(), frameBytes)) return kTruncated;
+  if (!readGrowing(in, pixels_, frameBytes)) return kTruncated;
   for (std::uint16_t& pixel : pixels_) pixel = tables_->from565(qFromLittleEndian(pixel));
   return nullptr;
 }

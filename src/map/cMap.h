@@ -53,6 +53,7 @@ class cMap {
   static const char* const kBadPalette;
   static const char* const kBadSize;
   static const char* const kBadAnimation;
+  static const char* const kTooLarge;
 
  private:
   // Each returns an error text, or nullptr when the part read well.

@@ -1,7 +1,6 @@
 #include "project/CaseBlindLookup.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include "base/Paths.h"
 
@@ -16,13 +15,26 @@ QString commonFolder(QString folder, const QString& path) {
   return folder.isEmpty() ? QStringLiteral("/") : folder;
 }
 
-void collectMatches(const QString& folder, const QStringList& names, qsizetype index, int limit, QStringList* found) {
+}  // namespace
+
+const CaseBlindLookup::Listing& CaseBlindLookup::listing(const QString& folder, bool files) {
+  QHash<QString, Listing>& cache = files ? files_ : folders_;
+  auto it = cache.find(folder);
+  if (it != cache.end()) return *it;
+  const QDir::Filters kinds = (files ? QDir::Files : QDir::Dirs) | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+  Listing entries;
+  for (const QString& entry : QDir(folder.isEmpty() ? QStringLiteral("/") : folder).entryList(kinds, QDir::Name))
+    entries.insert(entry.toLower(), entry);
+  return *cache.insert(folder, entries);
+}
+
+void CaseBlindLookup::collectMatches(const QString& folder, const QStringList& names, qsizetype index, int limit,
+                                     QStringList* found) {
   const bool last = index == names.size() - 1;
-  const QDir::Filters kinds = (last ? QDir::Files : QDir::Dirs) | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-  for (const QString& entry : QDir(folder.isEmpty() ? QStringLiteral("/") : folder).entryList(kinds)) {
+  const Listing& entries = listing(folder, last);
+  for (auto it = entries.constFind(names[index].toLower()); it != entries.cend() && it.key() == names[index].toLower(); ++it) {
     if (found->size() >= limit) return;
-    if (entry.compare(names[index], Qt::CaseInsensitive) != 0) continue;
-    const QString path = folder + '/' + entry;
+    const QString path = folder + '/' + it.value();
     if (last)
       *found << path;
     else
@@ -30,9 +42,7 @@ void collectMatches(const QString& folder, const QStringList& names, qsizetype i
   }
 }
 
-}  // namespace
-
-QStringList filesIgnoringCase(const QString& knownFolder, const QString& absolutePath, int limit) {
+QStringList CaseBlindLookup::filesIgnoringCase(const QString& knownFolder, const QString& absolutePath, int limit) {
   const QString path = paths::normalize(absolutePath);
   if (!path.startsWith('/')) return {};
   const QString base = commonFolder(paths::normalize(knownFolder), path);

@@ -1,6 +1,7 @@
 #include "project/IdeStatus.h"
 
 #include "base/cInifile.h"
+#include "project/ProjectSideFiles.h"
 #include "project/cProject.h"
 
 namespace {
@@ -37,3 +38,5 @@ IdeStatus readIdeStatus(const QString& confFile) {
   const QString files = statusKey(confFile, QStringLiteral("filearray")).Value();
   return {files.split(u'|'), statusKey(confFile, QStringLiteral("activeform")).Value()};
 }
+
+void ProjectSideFiles::saveIdeStatus(cProject& project) { writeIdeStatus(project.confFileName(), IdeStatus{}); }

@@ -9,8 +9,10 @@ class cProject;
 class ProjectSideFiles {
  public:
   virtual ~ProjectSideFiles() = default;
-  // Last step of cProject::Save: writes the "IDESTATUS" keys of the settings file.
-  virtual void saveIdeStatus(cProject& project) { (void)project; }
+  // Last step of cProject::Save: writes the "IDESTATUS" keys of the settings
+  // file. Without windows no document is open, and the keys say so: the file
+  // is the one the IDE writes with nothing open.
+  virtual void saveIdeStatus(cProject& project);
   // Reopens the documents listed in "IDESTATUS".
   virtual void loadIdeStatus(cProject& project) { (void)project; }
   // Writes the symbol store to cProject::cacheFileName().

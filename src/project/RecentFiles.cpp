@@ -4,6 +4,7 @@
 #include <QtEndian>
 
 #include "base/AtomicFile.h"
+#include "base/FileReading.h"
 #include "base/Cp1252.h"
 #include "base/Paths.h"
 #include "base/UserInterface.h"

@@ -58,8 +58,12 @@ bool cProject::FileExist(const QString& sFile) const {
 
 bool cProject::reportIfListed(const QString& key) const {
   if (!files_.containsKey(key)) return false;
-  ui_->message(QStringLiteral("This file is already in the project!"), MsgIcon::Warning, MsgButtons::Ok);
+  showAlreadyListed();
   return true;
+}
+
+void cProject::showAlreadyListed() const {
+  ui_->message(QStringLiteral("This file is already in the project!"), MsgIcon::Warning, MsgButtons::Ok);
 }
 
 bool cProject::appendEntry(const QString& key, const QString& entry) {

@@ -11,6 +11,9 @@
 #include "tracker/cTrackerCollection.h"
 
 class ProjectSideFiles;
+namespace projectpaths {
+class CaseBlindLookup;
+}
 struct ProjectFileData;
 
 // What an operation on a project changed, for whoever shows it.
@@ -122,10 +125,11 @@ class cProject {
   void SaveProjectConf();
   bool WriteProjectFile();
   void apply(ProjectFileData& data);
-  void applyFiles(const QStringList& storedPaths);
-  std::optional<QString> entryOnDisk(const QString& stored) const;
+  void applyFiles(const QStringList& storedPaths, projectpaths::CaseBlindLookup& lookup);
+  std::optional<QString> entryOnDisk(const QString& stored, projectpaths::CaseBlindLookup& lookup) const;
   // `key` is the entry's absolute path (AbsolutePath), the files' key.
   bool reportIfListed(const QString& key) const;
+  void showAlreadyListed() const;
   bool appendEntry(const QString& key, const QString& entry);
   QString readDefaultDeveloper() const;
   void showError(const QString& text) const;

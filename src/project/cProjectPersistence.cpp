@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 
 #include "base/AtomicFile.h"
+#include "base/FileReading.h"
 #include "base/cInifile.h"
 #include "project/CaseBlindLookup.h"
 #include "project/ProjectFileFormat.h"
@@ -98,14 +99,14 @@ bool cProject::LoadProject() {
 // back to Windows; absolute ones are stored as AddFile stores them. A path
 // written on Windows whose letter case differs from the disk's takes the
 // disk's names, when exactly one file matches.
-std::optional<QString> cProject::entryOnDisk(const QString& stored) const {
+std::optional<QString> cProject::entryOnDisk(const QString& stored, projectpaths::CaseBlindLookup& lookup) const {
   const QString absolute = AbsolutePath(stored);
   // A name with a NUL in it names no file.
   if (absolute.contains(QChar(0))) return std::nullopt;
   QString file = absolute;
   // A plain lookup: folders and missing files do not count.
   if (!QFileInfo(file).isFile()) {
-    const QStringList matches = projectpaths::filesIgnoringCase(projectFolder(), absolute);
+    const QStringList matches = lookup.filesIgnoringCase(projectFolder(), absolute);
     if (matches.size() != 1) return std::nullopt;
     file = matches.first();
   }
@@ -114,30 +115,60 @@ std::optional<QString> cProject::entryOnDisk(const QString& stored) const {
   return QDir(projectFolder()).relativeFilePath(file).replace('/', '\\');
 }
 
-void cProject::applyFiles(const QStringList& storedPaths) {
+namespace {
+
+constexpr qsizetype kMostNamesListed = 10;
+
+// "a, b, c" or, for a long list, its start and an ellipsis.
+QString someNames(const QStringList& names) {
+  QStringList shown = names.mid(0, kMostNamesListed);
+  if (names.size() > kMostNamesListed) shown << QStringLiteral("…");
+  return shown.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+// One message for all the entries that are gone and one for the entries
+// listed twice, however many there are.
+void cProject::applyFiles(const QStringList& storedPaths, projectpaths::CaseBlindLookup& lookup) {
   ClearFiles();
+  QStringList missing;
+  bool listedTwice = false;
   for (const QString& stored : storedPaths) {
-    if (const std::optional<QString> entry = entryOnDisk(stored)) {
-      const QString key = AbsolutePath(*entry);
-      if (!reportIfListed(key)) appendEntry(key, *entry);
-    } else {
-      showError(QStringLiteral("Impossible to find ") + stored +
-                QStringLiteral(". The file will be removed from the project."));
+    const std::optional<QString> entry = entryOnDisk(stored, lookup);
+    if (!entry) {
+      missing << stored;
+      continue;
     }
+    const QString key = AbsolutePath(*entry);
+    if (files_.containsKey(key))
+      listedTwice = true;
+    else
+      appendEntry(key, *entry);
   }
+  if (missing.size() == 1)
+    showError(QStringLiteral("Impossible to find ") + missing.first() +
+              QStringLiteral(". The file will be removed from the project."));
+  else if (missing.size() > 1)
+    showError(QStringLiteral("%1 files listed in the project no longer exist: %2, They will be removed from the project.")
+                  .arg(missing.size())
+                  .arg(someNames(missing)));
+  if (listedTwice) showAlreadyListed();
 }
 
 void cProject::apply(ProjectFileData& data) {
   projectName_ = data.projectName;
   compilationDir_ = data.compilationDir;
   mainSource_ = data.mainSource;
+  // Folders are listed once for the whole load.
+  projectpaths::CaseBlindLookup lookup;
   // A main program named in other letter case, as on Windows, takes the disk's names.
   if (!mainSource_.isEmpty() && !QFileInfo(AbsolutePath(mainSource_)).isFile())
-    mainSource_ = entryOnDisk(mainSource_).value_or(mainSource_);
+    mainSource_ = entryOnDisk(mainSource_, lookup).value_or(mainSource_);
   ClearCategories();
   // A name listed twice keeps its first place.
   for (const ProjectFileData::Category& category : data.categories) AddCategory(category.name, category.extensions);
-  applyFiles(data.files);
+  applyFiles(data.files, lookup);
   devcol.Clear();
   for (const ProjectFileData::Developer& developer : data.developers)
     devcol.Add(developer.name, developer.realName, developer.mail);

@@ -28,6 +28,8 @@ bool removeIfPresent(const QString& file) { return !QFileInfo::exists(file) || Q
 }  // namespace
 
 CompileDriver::CompileDriver(ToolchainHost& host, QObject* parent) : QObject(parent), host_(host) {
+  // However much the compiler prints, the lines the diagnostics read are kept.
+  capture_.setKeptLines(isDiagnosticLine);
   connect(&capture_, &ExecuteCapture::outputChanged, this, [this](const QString& text) { host_.setCompileOutput(text); });
   connect(&capture_, &ExecuteCapture::finished, this, &CompileDriver::onCompilerFinished);
 }
@@ -71,6 +73,13 @@ void CompileDriver::startCompile(SourceDocument* document, Compiled done) {
   // the user may change them while the compiler runs.
   settings_ = host_.settings();
   project_ = host_.project();
+  if (project_) {
+    for (const TrustRequest& request : trustRequests(*project_, sourceFile)) {
+      if (host_.trusts(request)) continue;
+      done(false, sourceFile);
+      return;
+    }
+  }
   const FenixCommand command = compilerCommand(settings_, project_, sourceFile);
   sourceFile_ = sourceFile;
   pending_ = std::move(done);
@@ -105,11 +114,26 @@ void CompileDriver::onCompilerFinished(const QString& output, bool stopped) {
   emit compilerFinished();
   const Compiled done = std::exchange(pending_, nullptr);
   const QString sourceFile = sourceFile_;
-  if (stopped || Debuger(host_, output, sourceFile)) {
+  if (stopped || Debuger(host_, output, sourceFile) || reportUnexpectedEnd(output)) {
     done(false, sourceFile);
     return;
   }
   done(placeCompiledFile(sourceFile), sourceFile);
+}
+
+// A compiler killed by a signal, or one that failed without an error line
+// and without saying it wrote the program, left nothing to run. (Builds
+// from source exit with 1 after a good compilation: their summary counts.)
+bool CompileDriver::reportUnexpectedEnd(const QString& output) {
+  QString how;
+  if (capture_.crashed())
+    how = QStringLiteral("signal %1").arg(capture_.exitCode());
+  else if (capture_.exitCode() != 0 && !reportsCompiledProgram(output))
+    how = QStringLiteral("exit code %1").arg(capture_.exitCode());
+  else
+    return false;
+  host_.ui().message(QStringLiteral("The compiler stopped unexpectedly (%1)").arg(how), MsgIcon::Critical);
+  return true;
 }
 
 // Moves the compiled program into the project's compilation folder.

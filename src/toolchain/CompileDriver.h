@@ -48,6 +48,7 @@ class CompileDriver : public QObject {
   bool stopRunningGame();
   bool saveBeforeCompiling(SourceDocument& document);
   void onCompilerFinished(const QString& output, bool stopped);
+  bool reportUnexpectedEnd(const QString& output);
   bool placeCompiledFile(const QString& sourceFile);
   bool startGame(const QString& sourceFile, const QStringList& gameArguments);
   void setBusy(bool busy);

@@ -109,14 +109,35 @@ QString existingErrorFile(const CompilerErrorLine& error) {
   return QFileInfo(error.otherPath).isFile() ? error.otherPath : error.path;
 }
 
-std::optional<MissingFileLine> findMissingFile(const QString& output) {
+namespace {
+
+const QRegularExpression& missingFilePattern() {
   static const QRegularExpression missing(QStringLiteral("^(.*\\S)\\s*:\\s*file not found$"),
                                           QRegularExpression::CaseInsensitiveOption);
+  return missing;
+}
+
+}  // namespace
+
+std::optional<MissingFileLine> findMissingFile(const QString& output) {
   for (const QString& raw : output.split(outputLineBreak())) {
-    const QRegularExpressionMatch match = missing.match(raw.trimmed());
+    const QRegularExpressionMatch match = missingFilePattern().match(raw.trimmed());
     if (match.hasMatch()) return MissingFileLine{raw.trimmed(), unquoted(match.captured(1))};
   }
   return std::nullopt;
+}
+
+bool isDiagnosticLine(const QString& line) {
+  return line.contains(QLatin1String("Error in file"), Qt::CaseInsensitive) ||
+         (line.contains(QLatin1String("file not found"), Qt::CaseInsensitive) &&
+          missingFilePattern().match(line.trimmed()).hasMatch());
+}
+
+bool reportsCompiledProgram(const QString& output) {
+  static const QRegularExpression summary(QStringLiteral("^\\s*(File|Fichero) .*\\.dcb (saved|grabado) \\("),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::MultilineOption);
+  return summary.match(output).hasMatch();
 }
 
 bool Debuger(ToolchainHost& host, const QString& output, const QString& sourceFile) {

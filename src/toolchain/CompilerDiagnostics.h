@@ -31,6 +31,12 @@ struct MissingFileLine {
 };
 std::optional<MissingFileLine> findMissingFile(const QString& output);
 
+// A line the diagnostics read: an error line or a missing file's line.
+bool isDiagnosticLine(const QString& line);
+// The compiler says it wrote the compiled program ("File x.dcb saved (...)",
+// or the Spanish "Fichero x.dcb grabado (...)" of builds from source).
+bool reportsCompiledProgram(const QString& output);
+
 // Shows the first error of `output`: brings its file up at the reported line,
 // highlighted, and shows the line in a message box. For a missing include
 // the INCLUDE line that names it is brought up. True when there was one.

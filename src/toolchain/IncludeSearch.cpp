@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "base/FileReading.h"
 #include "base/IncludedFile.h"
 #include "base/Paths.h"
 #include "toolchain/OutputText.h"
@@ -23,10 +24,10 @@ struct Search {
 };
 
 QStringList sourceLines(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes;
+  if (!readWholeFile(path, &bytes)) return {};
   static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-  return decodeOutput(file.readAll()).split(lineBreak);
+  return decodeOutput(bytes).split(lineBreak);
 }
 
 QString includedName(const QString& line) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "toolchain/ProjectTrust.h"
 #include "toolchain/ToolchainSettings.h"
 
 class UserInterface;
@@ -29,6 +30,9 @@ class ToolchainHost {
   virtual UserInterface& ui() = 0;
   virtual FenixSettings settings() const = 0;
   virtual OptionalProject project() const = 0;
+  // Whether the user lets the project's settings do what `request` says
+  // (run the Fenix programs of a folder it names, write outside its folder).
+  virtual bool trusts(const TrustRequest& request) = 0;
 
   // The documents marked as the main source, and the active child window when
   // it is a source document; null when there is none.

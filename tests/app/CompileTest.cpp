@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QTabBar>
 #include <QTextBlock>
@@ -10,6 +11,7 @@
 #include "app/DockingHost.h"
 #include "app/IdeToolchainHost.h"
 #include "app/MainMenu.h"
+#include "project/ui/Frm_project.h"
 #include "editor/cReadFile.h"
 #include "support/Screenshot.h"
 #include "toolchain/ui/OutputPanel.h"
@@ -57,6 +59,57 @@ int inkPixels(const QImage& image, const QColor& background) {
     for (int x = 0; x < image.width(); ++x)
       if (image.pixelColor(x, y).lightness() < background.lightness() - 80) ++count;
   return count;
+}
+
+// A downloaded project that names its own Fenix folder runs nothing from
+// there until the user says so; Yes is remembered for that project and
+// folder. A folder the user sets in the project's properties is trusted.
+TEST_F(CompileTest, AProjectsOwnFenixFolderIsUsedOnlyOnceTheUserTrustsIt) {
+  writeCompiler("for a; do last=$a; done\nprintf dcb > \"${last%.*}.dcb\"\ntouch \"$(dirname \"$0\")/ran\"");
+  const QString source = writeFile("game.prg", "program game;\nbegin\nend\n");
+  ui.answerSaveFile(folder.file("work/game.cvp"));
+  window->runCommand("mnuFileNewProject");
+  cProject* project = app.project.CurrentProject();
+  ASSERT_TRUE(project);
+  // As a project made elsewhere names it.
+  project->setUseOtherFenix(true);
+  project->setFenixDir(folder.file("fenix"));
+  app.settings.FenixPath = QString();
+  open(source);
+  const QString question = "This project uses the Fenix compiler in " + folder.file("fenix") + ". Use it?";
+
+  ui.clear();
+  ui.answerMessage(MsgResult::No);
+  window->runCommand("mnuExecuteCompile");
+  waitForCompiler();
+  EXPECT_EQ(ui.messages(), QStringList{question});
+  EXPECT_FALSE(QFile::exists(folder.file("fenix/ran")));
+
+  ui.clear();
+  ui.answerMessage(MsgResult::Yes);
+  window->runCommand("mnuExecuteCompile");
+  waitForCompiler();
+  EXPECT_EQ(ui.messages(), QStringList{question});
+  EXPECT_TRUE(waitFor([&] { return QFile::exists(folder.file("fenix/ran")); }));
+
+  ui.clear();
+  window->runCommand("mnuExecuteCompile");
+  waitForCompiler();
+  EXPECT_TRUE(ui.messages().isEmpty()) << "asked once, remembered";
+
+  // Set by the user in the properties of the project: no question.
+  QDir().mkpath(folder.file("other fenix"));
+  QFile::copy(folder.file("fenix/fxc"), folder.file("other fenix/fxc"));
+  window->runCommand("mnuProjectProperties");
+  auto* properties = window->findChild<Frm_project*>();
+  ASSERT_TRUE(properties);
+  properties->txtFenixPath()->setText(folder.file("other fenix"));
+  properties->accept();
+  ui.clear();
+  window->runCommand("mnuExecuteCompile");
+  waitForCompiler();
+  EXPECT_TRUE(ui.messages().isEmpty());
+  EXPECT_TRUE(waitFor([&] { return QFile::exists(folder.file("other fenix/ran")); }));
 }
 
 TEST_F(CompileTest, AnErrorInAnIncludedFileOpensItAtTheHighlightedLine) {

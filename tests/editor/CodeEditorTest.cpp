@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "base/AtomicFile.h"
+#include "base/FileReading.h"
 #include "base/Cp1252.h"
 #include "editor/CallTip.h"
 #include "editor/CodeEditor.h"

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "base/AtomicFile.h"
+#include "base/FileReading.h"
 #include "base/Cp1252.h"
 #include "editor/AssistLanguage.h"
 #include "editor/CodeEditor.h"

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "base/AtomicFile.h"
+#include "base/FileReading.h"
 #include "base/Cp1252.h"
 #include "editor/CodeEditor.h"
 #include "editor/FenixTokenizer.h"

@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 
-#include "base/AtomicFile.h"
+#include "base/FileReading.h"
 #include "editor/SourceSamples.h"
 
 TEST(SourceText, RecognisesAndWritesBackTheSameBytes) {

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "base/AtomicFile.h"
+#include "base/FileReading.h"
 #include "editor/TextDocument.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "inspector/SourceScanner.h"
 #include "project/cProject.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/SpecialFiles.h"
 
 namespace {
 
@@ -162,4 +163,76 @@ TEST(Includes, LongChainsAndHugeLinesEnd) {
   EXPECT_EQ(records.at(kFiles - 1)->Name, "p0");
   EXPECT_EQ(records.last()->Name, "q19999");
   EXPECT_EQ(records.last()->parameters, " ");
+}
+
+// Include chains far deeper than any game's are read whole: the walk keeps
+// its own stack (4,000 levels overflowed the call stack).
+TEST(Includes, AChainOfFourThousandIncludesIsReadWhole) {
+  SourceFolder folder;
+  constexpr int kFiles = 4000;
+  for (int i = 0; i < kFiles; ++i)
+    folder.write(QString("f%1.inc").arg(i), QString("include \"f%1.inc\";\nprocess p%2()\n").arg(i + 1).arg(i).toUtf8());
+  const QString main = folder.write("main.prg", "include \"f0.inc\";\nprocess top()\n");
+  Scan scan;
+  scan.scanner.ScanFile(main);
+  const QList<const staticNode*> records = programRecords(scan.store, main);
+  ASSERT_EQ(records.size(), kFiles + 1);
+  EXPECT_EQ(records.first()->Name, QString("p%1").arg(kFiles - 1));
+  EXPECT_EQ(records.last()->Name, "top");
+}
+
+// File i includes every later file: each is read once, and the types of
+// every file are known in the files after it.
+TEST(Includes, ADenseIncludeGraphReadsEveryFileOnce) {
+  SourceFolder folder;
+  constexpr int kFiles = 120;
+  for (int i = 0; i < kFiles; ++i) {
+    QByteArray text;
+    for (int j = i + 1; j < kFiles; ++j) text += "include \"f" + QByteArray::number(j) + ".inc\";\n";
+    text += "type t" + QByteArray::number(i) + "\n  int x;\nend\n";
+    folder.write(QString("f%1.inc").arg(i), text);
+  }
+  const QString main = folder.write("main.prg", "include \"f0.inc\";\nglobal\n  t7 ship;\nend\n");
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "first scan" : "scan with the includes known");
+    Scan scan;
+    if (pass == 1) {
+      scan.scanner.ScanFile(main);
+      scan.host.reads.clear();
+      scan.host.documents[main] = {"include \"f0.inc\";\nglobal\n  t9 boat;\nend\n", true};
+    }
+    scan.scanner.ScanFile(main);
+    EXPECT_EQ(scan.host.reads.value(main), 1);
+    EXPECT_EQ(scan.host.reads.size(), pass == 0 ? kFiles + 1 : 1);
+    for (const auto& [file, count] : scan.host.reads.asKeyValueRange()) EXPECT_EQ(count, 1) << file.toStdString();
+    const QStringList variables = [&] {
+      QStringList names;
+      for (const staticNode* record : programRecords(scan.store, main))
+        if (record->varType == "var" && record->varAmbient == "global") names << record->Name;
+      return names;
+    }();
+    EXPECT_EQ(variables, QStringList({pass == 0 ? "ship" : "boat"}));
+  }
+}
+
+// A main source, an include or a listed file that is a FIFO or an endless
+// device is not read (reading it would wait or never end): a note says why.
+TEST(Includes, FifosAndDevicesAreNotReadAndSaySo) {
+  SourceFolder folder;
+  const QString fifo = folder.path("fifo.inc");
+  const QString zero = folder.path("zero.prg");
+  ASSERT_TRUE(specialfiles::makeFifo(fifo));
+  ASSERT_TRUE(specialfiles::makeEndlessDevice(zero));
+  const QString main = folder.write("main.prg", "include \"fifo.inc\";\nprocess hero()\n");
+  for (const QString& start : {main, zero, fifo}) {
+    SCOPED_TRACE(start.toStdString());
+    Scan scan;
+    scan.scanner.ScanFile(start);
+    if (start == main) {
+      EXPECT_EQ(namesOf(programRecords(scan.store, main)), QStringList({"hero"}));
+    } else {
+      EXPECT_TRUE(programRecords(scan.store, start).isEmpty());
+      EXPECT_EQ(scan.host.problems, QStringList({start + ": not a file"}));
+    }
+  }
 }

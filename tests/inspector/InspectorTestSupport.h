@@ -42,6 +42,11 @@ class FakeScannerHost : public ScannerHost {
   }
   const cProject* currentProject() const override { return project; }
   void setStatusText(const QString& text) override { statusTexts.append(text); }
+  QStringList problems;
+  void scanProblem(const QString& text) override { problems.append(text); }
+  // How often each file was read in full.
+  QMap<QString, int> reads;
+  void fileScanned(const QString& path) override { ++reads[path]; }
 };
 
 // A folder of sources in a temporary directory.

@@ -6,6 +6,7 @@
 #include "map/ColourTables.h"
 #include "map/MapFiles.h"
 #include "map/cMap.h"
+#include "support/SpecialFiles.h"
 
 namespace {
 
@@ -96,13 +97,26 @@ TEST_F(MapLoad, AnimatedMapShowsItsFirstFrameAndReadsTheOthers) {
   EXPECT_TRUE(cut.sequence().empty());
 }
 
-TEST_F(MapLoad, MissingFileIsNotFound) {
-  cMap map(tables);
-  map.LoadMap(dir.filePath(QStringLiteral("nothing.map")));
-  EXPECT_FALSE(map.IsLoaded());
-  EXPECT_EQ(map.loadError(), "fichero no encontrado");
-  map.LoadMap(dir.path());
-  EXPECT_EQ(map.loadError(), "fichero no encontrado");
+// A folder, a FIFO (whose reading would wait for ever) and an endless
+// device are no map files, and nothing waits for them.
+TEST_F(MapLoad, MissingFilesAndFilesThatAreNoFilesAreRefused) {
+  const QString fifo = dir.filePath(QStringLiteral("fifo.map"));
+  const QString device = dir.filePath(QStringLiteral("zero.map"));
+  ASSERT_TRUE(specialfiles::makeFifo(fifo));
+  ASSERT_TRUE(specialfiles::makeEndlessDevice(device));
+  const std::pair<QString, const char*> cases[] = {
+      {dir.filePath(QStringLiteral("nothing.map")), "fichero no encontrado"},
+      {dir.path(), "not a file"},
+      {fifo, "not a file"},
+      {device, "not a file"},
+  };
+  for (const auto& [path, reason] : cases) {
+    SCOPED_TRACE(path.toStdString());
+    cMap map(tables);
+    map.LoadMap(path);
+    EXPECT_FALSE(map.IsLoaded());
+    EXPECT_EQ(map.loadError(), reason);
+  }
 }
 
 // A valid 2x2 8-bit map with two control points and an animation block.
@@ -165,8 +179,9 @@ TEST_F(MapLoad, HostileHeadersAreRefusedWithoutHugeAllocations) {
       {"negative width", -2, 2, 1, 0, "dimensiones de mapa no válidas"},
       {"negative height", 2, -32768, 1, 0, "dimensiones de mapa no válidas"},
       // 2 GB of pixels, then 64 TB with every frame, in a file of a few hundred bytes.
-      {"huge size", 32767, 32767, 1, 0, "fichero truncado"},
-      {"huge frame count", 32767, 32767, 32767, 0, "fichero truncado"},
+      {"huge size", 32767, 32767, 1, 0, "mapa demasiado grande para abrirlo (más de 256 MB)"},
+      {"huge frame count", 32767, 32767, 32767, 0, "mapa demasiado grande para abrirlo (más de 256 MB)"},
+      {"more pixels than the file holds", 4000, 4000, 1, 0, "fichero truncado"},
       {"sequence longer than the file", 2, 2, 1, 32767, "fichero truncado"},
       {"no frames", 2, 2, 0, 0, "animación no válida"},
       {"negative sequence length", 2, 2, 1, -1, "animación no válida"},
@@ -190,6 +205,36 @@ TEST_F(MapLoad, HostileHeadersAreRefusedWithoutHugeAllocations) {
       EXPECT_FALSE(map.IsLoaded());
       EXPECT_EQ(map.loadError(), QString::fromUtf8(c.reason));
     }
+  }
+}
+
+// A small gzip stream that inflates to far more than its size: a header
+// beyond 256 MB of pixels is refused before reading, and below that the
+// pixels are read only as far as the stream holds them.
+TEST_F(MapLoad, GzipBombsAreRefusedOrReadOnlyAsFarAsTheyGo) {
+  struct Case {
+    std::int16_t width, height;
+    int zeroMegabytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {32767, 32767, 64, "mapa demasiado grande para abrirlo (más de 256 MB)"},
+      {10000, 10000, 64, "fichero truncado"},
+      {4096, 4096, 32, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    MapFile file;
+    file.signature = "m16";
+    file.width = c.width;
+    file.height = c.height;
+    file.pixels = QByteArray(c.zeroMegabytes * 1024 * 1024, '\0');
+    const QByteArray bomb = gzipped(file.bytes());
+    ASSERT_LT(bomb.size(), 256 * 1024);
+    const cMap map = load(bomb);
+    EXPECT_EQ(map.IsLoaded(), c.reason == nullptr);
+    if (c.reason) EXPECT_EQ(map.loadError(), QString::fromUtf8(c.reason));
+    else EXPECT_EQ(map.pixels().size(), std::size_t(4096) * 4096);
   }
 }
 

@@ -197,6 +197,29 @@ TEST_F(ProjectFileTest, MissingFilesAreReportedAndDroppedAtTheNextSave) {
   EXPECT_EQ(entries(reopened), QStringList({"src\\main.prg"}));
 }
 
+// However many listed files are gone, loading says so in one message that
+// names the first ten.
+TEST_F(ProjectFileTest, ManyMissingFilesAreReportedInOneMessage) {
+  project.setFilename(folder.projectFile());
+  constexpr int kFiles = 1000;
+  for (int i = 0; i < kFiles; ++i) {
+    folder.touch(QString("src/f%1.prg").arg(i));
+    ASSERT_TRUE(project.AddFile(folder.path(QString("src/f%1.prg").arg(i)), false));
+  }
+  ASSERT_TRUE(project.Save());
+  for (int i = 1; i < kFiles; ++i) QFile::remove(folder.path(QString("src/f%1.prg").arg(i)));
+  cProject reopened(folder.ui);
+  reopened.setFilename(folder.projectFile());
+  folder.ui.clear();
+  ASSERT_TRUE(reopened.LoadProject());
+  QStringList named;
+  for (int i = 1; i <= 10; ++i) named << QString("src\\f%1.prg").arg(i);
+  EXPECT_EQ(folder.ui.messages(), QStringList({QString::fromUtf8("999 files listed in the project no longer exist: ") +
+                                                named.join(", ") +
+                                                QString::fromUtf8(", …, They will be removed from the project.")}));
+  EXPECT_EQ(entries(reopened), QStringList({"src\\f0.prg"}));
+}
+
 TEST_F(ProjectFileTest, CompilationSettingsInTheSettingsFile) {
   project.setFilename(folder.projectFile());
   project.setUseOtherFenix(true);
@@ -227,8 +250,8 @@ TEST_F(ProjectFileTest, WindowsMadeProjectKeepsItsEntriesPortableAndFindsOtherLe
   ASSERT_TRUE(project.LoadProject());
   // Two files match "Twice.prg" without regard to case: neither is guessed.
   EXPECT_EQ(folder.ui.messages(),
-            QStringList({"Impossible to find Twice.prg. The file will be removed from the project.",
-                         "Impossible to find gone.prg. The file will be removed from the project."}));
+            QStringList({"2 files listed in the project no longer exist: Twice.prg, gone.prg, They will be removed "
+                         "from the project."}));
   const QStringList expected = {"src\\main.prg", "..\\shared\\s.prg", "..\\shared\\extra.inc", "sprites\\hero.map",
                                 "sprites\\boss.map"};
   EXPECT_EQ(entries(project), expected) << entries(project).join(' ').toStdString();

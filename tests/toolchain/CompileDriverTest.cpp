@@ -237,11 +237,89 @@ TEST_F(CompileDriverTest, SilentCompilerEmptiesThePanelAndTheOldProgramIsGone) {
   EXPECT_FALSE(exists("game/game.dcb"));
 }
 
-TEST_F(CompileDriverTest, KeepsOnlyTheFirst30720BytesOfOutput) {
-  writeProgram("fxc", fakeCompiler("yes 0123456789 | head -c 40000"));
+// The panel keeps the first 30,720 bytes and says how much more came; the
+// diagnostics still see an error line however far down it comes.
+TEST_F(CompileDriverTest, LongOutputIsCutForThePanelButItsErrorLineIsFound) {
+  const QString shown = QString("0123456789\n").repeated(4000).left(30720) + "\n";
+  writeProgram("fxc", fakeCompiler("yes 0123456789 | head -n 4000"));
   EXPECT_EQ(compile(game), true);
-  const QString expected = QString("0123456789\n").repeated(3000).left(30720);
-  EXPECT_EQ(host.compileOutput, expected);
+  EXPECT_EQ(host.compileOutput, shown + "[13280 more bytes of output not shown]\n");
+
+  const QByteArray error = "Error in file game.prg at line 2: Syntax error (\"begin\")";
+  writeProgram("fxc", fakeCompiler("yes 0123456789 | head -n 4000\necho '" + error + "'\nyes x | head -n 50000", false));
+  EXPECT_EQ(compile(game), false);
+  EXPECT_EQ(host.script.messages(), QStringList{QString::fromUtf8(error)});
+  EXPECT_EQ(game->highlighted, 1);
+  EXPECT_EQ(host.compileOutput, shown + "[" + QString::number(13280 + error.size() + 1 + 100000) +
+                                    " more bytes of output not shown]\n" + error + "\n");
+}
+
+// A compiler killed by a signal, or failing without an error line, leaves
+// no program: the user reads why, not that the program is missing. Builds
+// from source exit with 1 after a good compilation; their summary counts.
+TEST_F(CompileDriverTest, ACompilerThatDiesOrFailsWithoutAnErrorLineSaysSo) {
+  struct Case {
+    QByteArray body;
+    bool writesDcb;
+    const char* message;  // nullptr: compiled
+  };
+  const Case cases[] = {
+      {"kill -SEGV $$", false, "The compiler stopped unexpectedly (signal 11)"},
+      {"exit 3", false, "The compiler stopped unexpectedly (exit code 3)"},
+      {"echo 'Fichero game.dcb grabado (12 bytes):'\nprintf dcb > game.dcb\nexit 1", false, nullptr},
+      {"true", true, nullptr},
+  };
+  writeProgram("fxi", "exit 0\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body.toStdString());
+    host.script.clear();
+    writeProgram("fxc", fakeCompiler(kBanner + c.body, c.writesDcb));
+    EXPECT_EQ(run(game), c.message == nullptr);
+    EXPECT_EQ(host.script.messages(), c.message ? QStringList{c.message} : QStringList());
+    waitUntil([&] { return !driver.game().isRunning(); });
+    QFile::remove(home.file("game/game.dcb"));
+  }
+}
+
+// What a project names beyond its own folder (its own Fenix folder, a
+// compilation folder outside it) is used only when the host trusts it.
+TEST_F(CompileDriverTest, AFenixFolderOrCompilationFolderTheProjectNamesNeedsTrust) {
+  writeProgram("fxc", fakeCompiler(kBanner));
+  QDir().mkpath(home.file("game/bin"));
+  QDir().mkpath(home.file("elsewhere"));
+  struct Case {
+    const char* what;
+    bool ownFenix;
+    QString compilationDir;
+    QStringList questions;
+  };
+  const Case cases[] = {
+      {"nothing beyond the project", false, "bin", {}},
+      {"its own Fenix folder", true, {}, {"This project uses the Fenix compiler in " + home.file("fenix") + ". Use it?"}},
+      {"an absolute compilation folder elsewhere", false, home.file("elsewhere"),
+       {"This project writes the compiled program into " + home.file("elsewhere") +
+        ", outside the project's folder. Write it there?"}},
+      {"a relative one above it", false, "..\\elsewhere",
+       {"This project writes the compiled program into " + home.file("elsewhere") +
+        ", outside the project's folder. Write it there?"}},
+  };
+  for (const Case& c : cases) {
+    for (const bool trusted : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (trusted ? ", trusted" : ", not trusted"));
+      setProject(c.compilationDir);
+      host.openProject->useOtherFenix = c.ownFenix;
+      host.openProject->fenixDir = c.ownFenix ? home.file("fenix") : QString();
+      host.trustsProject = trusted;
+      host.trustAsked.clear();
+      QFile::remove(home.file("fenix/fxc.args"));
+      const bool asks = !c.questions.isEmpty();
+      EXPECT_EQ(compile(game), trusted || !asks);
+      QStringList asked;
+      for (const TrustRequest& request : host.trustAsked) asked << request.question();
+      EXPECT_EQ(asked, trusted ? c.questions : c.questions.mid(0, 1));
+      EXPECT_EQ(exists("fenix/fxc.args"), trusted || !asks) << "the compiler ran";
+    }
+  }
 }
 
 TEST_F(CompileDriverTest, MovesTheProgramIntoTheCompilationFolder) {

@@ -48,6 +48,13 @@ class FakeHost : public ToolchainHost {
   UserInterface& ui() override { return script; }
   FenixSettings settings() const override { return fenix; }
   OptionalProject project() const override { return openProject; }
+  // Answers like a user who trusts (or not) what the project names; records the questions.
+  bool trustsProject = true;
+  QList<TrustRequest> trustAsked;
+  bool trusts(const TrustRequest& request) override {
+    trustAsked << request;
+    return trustsProject;
+  }
   SourceDocument* mainSourceDocument() override { return mainSource; }
   SourceDocument* activeSourceDocument() override { return active; }
   QList<SourceDocument*> openSourceDocuments() override;

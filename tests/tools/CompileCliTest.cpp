@@ -156,8 +156,15 @@ TEST_F(CompileCli, AProjectBringsItsFenixFolderArgumentsAndCompilationFolder) {
   project.setCompilerArguments("-i \"inc dir\" -a");
   ASSERT_TRUE(project.Save());
 
-  for (const QStringList& projectArgs :
-       {QStringList{"--project", home.file("game/game.cvp")}, QStringList{"--project=" + home.file("game/game.cvp")}}) {
+  // The project's own Fenix folder is used only when asked to trust the project.
+  const CliRun refused = runCli({"compile", source(), "--project", home.file("game/game.cvp")});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(QString::fromUtf8(refused.err), "This project uses the Fenix compiler in " + home.file("own fenix") +
+                                                ". Use it? Refused: --trust-project allows it.\n");
+  EXPECT_FALSE(exists("own fenix/fxc.args"));
+
+  for (const QStringList& projectArgs : {QStringList{"--project", home.file("game/game.cvp"), "--trust-project"},
+                                         QStringList{"--trust-project", "--project=" + home.file("game/game.cvp")}}) {
     const CliRun run = runCli(QStringList{"compile", source()} + projectArgs);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, kBanner + "Fichero game.dcb grabado (8 bytes):\n");

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "map/MapFiles.h"
+#include "support/SpecialFiles.h"
 #include "tools/CliRunner.h"
 
 namespace {
@@ -56,8 +57,11 @@ TEST_F(MapCli, InfoPrintsTheHeader) {
 TEST_F(MapCli, LoadErrorsAreTheIdesMessages) {
   const QString missing = QDir::cleanPath(dir.filePath(QStringLiteral("missing.map")));
   const QString other = write(QStringLiteral("other.map"), "fpg\x1a\x0d\x0a\0\0 and more");
+  const QString fifo = QDir::cleanPath(dir.filePath(QStringLiteral("fifo.map")));
+  ASSERT_TRUE(specialfiles::makeFifo(fifo));
   for (const auto& [file, message] : {std::pair{missing, QStringLiteral("fichero no encontrado")},
-                                     std::pair{other, QStringLiteral("no es un fichero de tipo compatible")}}) {
+                                     std::pair{other, QStringLiteral("no es un fichero de tipo compatible")},
+                                     std::pair{fifo, QStringLiteral("not a file")}}) {
     for (const QStringList& args : {QStringList{"map", "info", file}, QStringList{"map", "png", file, dir.filePath("x.png")}}) {
       const CliRun run = runCli(args);
       EXPECT_EQ(run.exitCode, 1);

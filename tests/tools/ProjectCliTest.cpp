@@ -41,6 +41,8 @@ TEST_F(ProjectCli, NewWritesTheNewProjectAndNeverReplacesAFile) {
   EXPECT_EQ(created.err, "");
   EXPECT_EQ(readFile(path("game.cvp")).toHex(' '), fixture("new.cvp").toHex(' '));
   EXPECT_TRUE(readFile(path("game.#conf")).contains("usespecificfenix=NO\r\n"));
+  // As the IDE writes it for a new project with no document open.
+  EXPECT_TRUE(readFile(path("game.#conf")).contains("[IDESTATUS]\r\nquantity=0\r\n")) << readFile(path("game.#conf")).toStdString();
 
   writeFile(path("game.cvp"), "mine");
   const CliRun again = runCli({"project", "new", path("game.cvp")});

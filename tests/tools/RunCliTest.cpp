@@ -106,7 +106,7 @@ TEST_F(RunCli, AnInterruptEndsTheGameAndWhatItStarted) {
 TEST_F(RunCli, HelpAndUsage) {
   const CliRun help = runCli({"run", "--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_TRUE(help.out.startsWith("Usage: corvane-cli run SOURCE [--project FILE.cvp] [-- ARGUMENTS]\n"));
+  EXPECT_TRUE(help.out.startsWith("Usage: corvane-cli run SOURCE [--project FILE.cvp [--trust-project]] [-- ARGUMENTS]\n"));
   EXPECT_TRUE(runCli({"--help"}).out.contains("\n  run        Compile a source file, then run it with the interpreter.\n"));
   const CliRun missing = runCli({"run"});
   EXPECT_EQ(missing.exitCode, 2);

@@ -9,6 +9,7 @@
 
 #include "project/cProject.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/SpecialFiles.h"
 #include "support/TempProgramFolder.h"
 #include "tools/CliRunner.h"
 
@@ -65,6 +66,32 @@ TEST_F(ScanCli, JsonWithAProjectStartsAtTheMainSource) {
                                                    {"parameters", ""}}));
   EXPECT_EQ(records.at(2).toObject().value("name"), "hero");
   EXPECT_EQ(QJsonDocument::fromJson(runCli({"scan", lib, "--json"}).out).array().size(), 1);
+}
+
+// A main source that is an endless device or a FIFO is not read: the scan
+// ends at once and says why.
+TEST_F(ScanCli, AProjectWhoseMainSourceIsNoFileEndsAtOnce) {
+  for (const bool fifo : {false, true}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "device");
+    QTemporaryDir folder;
+    const QString lib = folder.path() + "/lib.inc";
+    const QString main = folder.path() + "/main.prg";
+    QFile out(lib);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("process helper()\n");
+    out.close();
+    ASSERT_TRUE(fifo ? specialfiles::makeFifo(main) : specialfiles::makeEndlessDevice(main));
+    ScriptedUserInterface ui;
+    cProject project(ui);
+    project.setFilename(folder.path() + "/game.cvp");
+    ASSERT_TRUE(project.AddFile(lib, false));
+    project.setMainSource("main.prg");
+    ASSERT_TRUE(project.Save());
+    const CliRun run = runCli({"scan", lib, "--project", project.filename()});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(QString::fromUtf8(run.err), main + ": not a file\n");
+  }
 }
 
 TEST_F(ScanCli, FailuresAndUsage) {

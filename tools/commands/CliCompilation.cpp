@@ -43,6 +43,17 @@ std::optional<QString> missingSourceProblem(const QString& sourceFile) {
 
 QString cliProjectOption() { return QStringLiteral("--project"); }
 
+QString cliTrustProjectFlag() { return QStringLiteral("--trust-project"); }
+
+void printProjectOptionsHelp(QTextStream& out, const char* compilationFolderNote) {
+  out << "  --project FILE.cvp  use the project's Fenix folder, compiler arguments and\n"
+      << "                      compilation folder" << compilationFolderNote << "\n"
+      << "  --trust-project     allow a Fenix folder the project names, and a compilation\n"
+      << "                      folder outside the project's folder; without it they are\n"
+      << "                      refused (exit code 1), as a project from elsewhere could use\n"
+      << "                      them to run or replace any program\n";
+}
+
 std::optional<CliSource> readCliSource(const CliArguments& parsed, UserInterface& ui, QTextStream& err) {
   CliSource source;
   source.file = QDir::cleanPath(QFileInfo(parsed.positional.first()).absoluteFilePath());
@@ -55,6 +66,7 @@ std::optional<CliSource> readCliSource(const CliArguments& parsed, UserInterface
     if (!opened) return std::nullopt;
     source.project = toolchainProjectOf(*opened);
   }
+  source.trustProject = parsed.flags.contains(cliTrustProjectFlag());
   return source;
 }
 

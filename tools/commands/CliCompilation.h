@@ -16,6 +16,7 @@ class UserInterface;
 struct CliSource {
   QString file;
   OptionalProject project;
+  bool trustProject = false;  // --trust-project
 };
 
 // Nothing when SOURCE is no file or the project can not be opened; the
@@ -24,6 +25,11 @@ std::optional<CliSource> readCliSource(const CliArguments& parsed, UserInterface
 
 // "--project FILE.cvp" in the arguments of both commands.
 QString cliProjectOption();
+// "--trust-project": use the Fenix folder and the compilation folder outside
+// the project's folder that the project's settings name.
+QString cliTrustProjectFlag();
+// The help text's lines for the two project options.
+void printProjectOptionsHelp(QTextStream& out, const char* compilationFolderNote = "");
 
 // The compiler's output as the command prints it, ending with a line break.
 void printCompilerOutput(QTextStream& out, const QString& output);

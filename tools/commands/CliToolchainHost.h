@@ -23,8 +23,8 @@ class CliSourceFile : public SourceDocument {
 // printing.
 class CliToolchainHost : public ToolchainHost {
  public:
-  CliToolchainHost(UserInterface& ui, FenixSettings settings, OptionalProject project)
-      : ui_(ui), settings_(std::move(settings)), project_(std::move(project)) {}
+  CliToolchainHost(UserInterface& ui, FenixSettings settings, OptionalProject project, bool trustProject)
+      : ui_(ui), settings_(std::move(settings)), project_(std::move(project)), trustProject_(trustProject) {}
 
   const QString& compileOutput() const { return compileOutput_; }
   // The toolchain asks for the user interface only to show a message.
@@ -37,6 +37,12 @@ class CliToolchainHost : public ToolchainHost {
   }
   FenixSettings settings() const override { return settings_; }
   OptionalProject project() const override { return project_; }
+  // Nothing is asked: what a project names is used only with --trust-project.
+  bool trusts(const TrustRequest& request) override {
+    if (trustProject_) return true;
+    ui().message(request.question() + QStringLiteral(" Refused: --trust-project allows it."));
+    return false;
+  }
   SourceDocument* mainSourceDocument() override { return nullptr; }
   SourceDocument* activeSourceDocument() override { return nullptr; }
   QList<SourceDocument*> openSourceDocuments() override { return {}; }
@@ -51,6 +57,7 @@ class CliToolchainHost : public ToolchainHost {
   UserInterface& ui_;
   FenixSettings settings_;
   OptionalProject project_;
+  bool trustProject_;
   QString compileOutput_;
   int messagesShown_ = 0;
   bool compilerStarted_ = false;

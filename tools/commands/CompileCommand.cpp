@@ -29,7 +29,7 @@ class CompileCommand : public CliCommand {
   QString summary() const override { return QStringLiteral("Compile a source file with the Fenix compiler."); }
 
   int run(const QString& path, const QStringList& args, CliIo& io) override {
-    const auto parsed = parseCliArguments(path, args, {}, 1, io.err, {cliProjectOption()});
+    const auto parsed = parseCliArguments(path, args, {cliTrustProjectFlag()}, 1, io.err, {cliProjectOption()});
     if (!parsed) return kExitUsage;
     if (parsed->help) {
       printHelp(path, io.out);
@@ -43,7 +43,7 @@ class CompileCommand : public CliCommand {
 
  private:
   static void printHelp(const QString& path, QTextStream& out) {
-    out << "Usage: " << path << " SOURCE [--project FILE.cvp]\n"
+    out << "Usage: " << path << " SOURCE [--project FILE.cvp [--trust-project]]\n"
         << "Compiles SOURCE as the IDE's Compile command does, with the Fenix folder and options of\n"
         << "the program folder's Config.ini, and prints the compiler's output. The compiler is fxc or\n"
         << "fenix-fxc in that Fenix folder, else on PATH. The compiled program is left beside the\n"
@@ -51,13 +51,12 @@ class CompileCommand : public CliCommand {
         << "When the compiler reports an error, the last line printed is\n"
         << "  error: FILE:LINE: the compiler's error line\n"
         << "and the exit code is 1. A missing include is reported on its INCLUDE line.\n"
-        << "Interrupted (SIGINT, SIGTERM), it ends the compiler and exits with 130 or 143.\n"
-        << "  --project FILE.cvp  use the project's Fenix folder, compiler arguments and\n"
-        << "                      compilation folder\n";
+        << "Interrupted (SIGINT, SIGTERM), it ends the compiler and exits with 130 or 143.\n";
+    printProjectOptionsHelp(out);
   }
 
   static int compile(const CliSource& source, UserInterface& ui, CliIo& io) {
-    CliToolchainHost host(ui, readFenixSettings(), source.project);
+    CliToolchainHost host(ui, readFenixSettings(), source.project, source.trustProject);
     CompileDriver driver(host);
     CliSourceFile file(source.file);
     // Ctrl+C reaches only this process: the compiler runs in a process group

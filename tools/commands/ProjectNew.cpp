@@ -2,6 +2,7 @@
 
 #include "ConsoleUserInterface.h"
 #include "project/NewProjectDefaults.h"
+#include "project/ProjectSideFiles.h"
 #include "commands/ProjectCommand.h"
 #include "project/cProject.h"
 
@@ -30,6 +31,9 @@ class ProjectNewCommand : public CliCommand {
     }
     ConsoleUserInterface ui(io.err);
     cProject project(ui);
+    // As the IDE's new project with no document open: its settings file says so.
+    ProjectSideFiles noWindows;
+    project.setSideFiles(&noWindows);
     project.setFilename(file);
     applyNewProjectDefaults(project);
     return project.Save() ? kExitOk : kExitFailed;

@@ -29,7 +29,7 @@ class RunCommand : public CliCommand {
 
   int run(const QString& path, const QStringList& args, CliIo& io) override {
     const SplitArguments split = splitAtDashes(args);
-    const auto parsed = parseCliArguments(path, split.own, {}, 1, io.err, {cliProjectOption()});
+    const auto parsed = parseCliArguments(path, split.own, {cliTrustProjectFlag()}, 1, io.err, {cliProjectOption()});
     if (!parsed) return kExitUsage;
     if (parsed->help) {
       printHelp(path, io.out);
@@ -43,7 +43,7 @@ class RunCommand : public CliCommand {
 
  private:
   static void printHelp(const QString& path, QTextStream& out) {
-    out << "Usage: " << path << " SOURCE [--project FILE.cvp] [-- ARGUMENTS]\n"
+    out << "Usage: " << path << " SOURCE [--project FILE.cvp [--trust-project]] [-- ARGUMENTS]\n"
         << "Compiles SOURCE as the compile command does, then runs the compiled program with the\n"
         << "Fenix interpreter (fxi or fenix-fxi in the Fenix folder of Config.ini, else on PATH),\n"
         << "passing it ARGUMENTS. The compiler's output goes to standard error; the game's own\n"
@@ -52,13 +52,12 @@ class RunCommand : public CliCommand {
         << "The exit code is the game's (128 + the signal's number when a signal ended it). A\n"
         << "failed compilation ends as the compile command's does, on standard error, exit code 1.\n"
         << "Interrupted (SIGINT, SIGTERM), it ends the compiler or the game with everything it\n"
-        << "started and exits with 130 or 143.\n"
-        << "  --project FILE.cvp  use the project's Fenix folder, compiler arguments and\n"
-        << "                      compilation folder (the game runs there)\n";
+        << "started and exits with 130 or 143.\n";
+    printProjectOptionsHelp(out, " (the game runs there)");
   }
 
   static int compileAndRun(const CliSource& source, const QStringList& gameArguments, UserInterface& ui, CliIo& io) {
-    CliToolchainHost host(ui, readFenixSettings(), source.project);
+    CliToolchainHost host(ui, readFenixSettings(), source.project, source.trustProject);
     CompileDriver driver(host);
     GameProcess& game = driver.game();
     game.setPassThrough(true);

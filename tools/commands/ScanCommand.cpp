@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 #include "ConsoleUserInterface.h"
 #include "Json.h"
@@ -20,11 +21,13 @@ const QString kJsonFlag = QStringLiteral("--json");
 // No windows: every source is read from disk; the project, when given, is open.
 class CliScannerHost : public ScannerHost {
  public:
-  explicit CliScannerHost(const cProject* project) : project_(project) {}
+  CliScannerHost(const cProject* project, QTextStream& err) : project_(project), err_(err) {}
   const cProject* currentProject() const override { return project_; }
+  void scanProblem(const QString& text) override { err_ << text << '\n'; }
 
  private:
   const cProject* project_;
+  QTextStream& err_;
 };
 
 QString recordAsJson(const staticNode& record) {
@@ -41,9 +44,14 @@ QString recordAsJson(const staticNode& record) {
 
 void printStore(const SymbolStore& store, bool asJson, QTextStream& out) {
   if (asJson) {
-    QStringList records;
-    for (const staticNode* record : store.records()) records << recordAsJson(*record);
-    out << json::array(records) << '\n';
+    // Written record by record: a large program's store is never held twice as text.
+    out << '[';
+    bool first = true;
+    for (const staticNode* record : store.records()) {
+      if (!std::exchange(first, false)) out << ", ";
+      out << recordAsJson(*record);
+    }
+    out << "]\n";
     return;
   }
   for (const staticNode* record : store.records())
@@ -77,7 +85,7 @@ class ScanCommand : public CliCommand {
       if (!project) return kExitFailed;
     }
     SymbolStore store;
-    CliScannerHost host(project.get());
+    CliScannerHost host(project.get(), io.err);
     SourceScanner(store, *language, host).ScanFile(file);
     printStore(store, parsed->flags.contains(kJsonFlag), io.out);
     return kExitOk;
