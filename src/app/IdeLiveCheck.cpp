@@ -9,6 +9,7 @@
 
 #include "app/AppContext.h"
 #include "app/IdeToolchainHost.h"
+#include "app/TrustedProjects.h"
 #include "app/Workspace.h"
 #include "base/Paths.h"
 #include "editor/CodeEditor.h"
@@ -82,13 +83,18 @@ QString IdeLiveCheck::activeSourceFile() const {
   return active ? active->filename() : QString();
 }
 
-QHash<QString, QByteArray> IdeLiveCheck::unsavedSources() {
-  QHash<QString, QByteArray> unsaved;
+// A copy of each edited text now; its encoding waits for the worker.
+QHash<QString, LiveCheckHost::UnsavedText> IdeLiveCheck::unsavedSources() {
+  QHash<QString, UnsavedText> unsaved;
   for (frmDoc* doc : workspace_.sourceDocuments())
     if (doc->IsDirty() && !doc->filename().isEmpty())
-      unsaved.insert(doc->filename(), encodeSource(doc->Cs()->wholeText(), doc->document().format()));
+      unsaved.insert(doc->filename(), [utf8 = doc->Cs()->utf8Text(), format = doc->document().format()] {
+        return encodeSource(QString::fromUtf8(utf8), format);
+      });
   return unsaved;
 }
+
+bool IdeLiveCheck::alreadyTrusts(const TrustRequest& request) const { return TrustedProjects().contains(request); }
 
 bool IdeLiveCheck::toolchainBusy() const {
   return toolchain_.isCompiling() || toolchain_.driver().game().isRunning();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
 #include "toolchain/LiveCheck.h"
 #include "toolchain/LiveCheckHost.h"
@@ -36,7 +35,8 @@ class IdeLiveCheck : public QObject, public LiveCheckHost {
   OptionalProject project() const override;
   QString mainSourceFile() const override;
   QString activeSourceFile() const override;
-  QHash<QString, QByteArray> unsavedSources() override;
+  QHash<QString, UnsavedText> unsavedSources() override;
+  bool alreadyTrusts(const TrustRequest& request) const override;
   bool toolchainBusy() const override;
 
  protected:

@@ -210,6 +210,12 @@ QString CodeEditor::wholeText() const {
   return QString::fromUtf8(textRange(0, length));
 }
 
+QByteArray CodeEditor::utf8Text() const {
+  const long length = SendScintilla(SCI_GETLENGTH);
+  const auto* text = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+  return text ? QByteArray(text, length) : QByteArray();
+}
+
 QByteArray CodeEditor::textRange(long from, long to) const {
   if (to <= from) return {};
   QByteArray bytes(to - from + 1, '\0');  // the call adds a terminating NUL

@@ -69,6 +69,8 @@ class CodeEditor : public QsciScintilla {
   void loadText(const QString& text);
   // The whole text, NUL characters included.
   QString wholeText() const;
+  // The same as the editor holds it, in UTF-8: one copy of its buffer.
+  QByteArray utf8Text() const;
   // The line end that Enter inserts.
   void setLineEnding(LineEnding ending);
   int lineCount() const;

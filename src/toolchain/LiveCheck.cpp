@@ -7,13 +7,15 @@
 #include "toolchain/CheckCommand.h"
 #include "toolchain/CheckFolder.h"
 #include "toolchain/CompileDriver.h"
+#include "toolchain/CompilerDiagnostics.h"
 #include "toolchain/ExecuteCapture.h"
 #include "toolchain/FenixPrograms.h"
-#include "toolchain/LiveCheckHost.h"
 
 LiveCheck::LiveCheck(LiveCheckHost& host, QObject* parent)
     : QObject(parent), host_(host), capture_(new ExecuteCapture(this)) {
   worker_.setMaxThreadCount(1);
+  // The check starts kPauseMs after the last key, not up to 5 % earlier or later.
+  pause_.setTimerType(Qt::PreciseTimer);
   pause_.setSingleShot(true);
   connect(&pause_, &QTimer::timeout, this, &LiveCheck::startCheck);
   limit_.setSingleShot(true);
@@ -21,6 +23,9 @@ LiveCheck::LiveCheck(LiveCheckHost& host, QObject* parent)
     timedOut_ = true;
     capture_->stop();
   });
+  capture_->setBackground(true);
+  // An error line after a flood of output still gives the verdict.
+  capture_->setKeptLines(isDiagnosticLine);
   connect(capture_, &ExecuteCapture::finished, this, [this](const QString& output, bool) { onCompilerFinished(output); });
   // Folders left behind by an earlier run that ended abruptly.
   worker_.start([] { checkfolder::removeStale(); });
@@ -99,13 +104,24 @@ void LiveCheck::startCheck() {
   if (program.isEmpty()) return;
   if (saved) backedOff_.remove(program);
   if (backedOff_.contains(program)) return;
-  Check check{{program, {}}, host_.settings(), host_.project(), editSerial_};
+  Check check{program, {}, host_.settings(), host_.project(), editSerial_};
+  // A compile would ask first; the check runs nothing the user has not allowed.
+  if (!trustsProjectOf(check)) {
+    if (isRunning()) {
+      next_.reset();
+      cancelRunning();
+    }
+    emit checked(notChecked(program, QStringLiteral("%1 is not checked until its project's settings are trusted: "
+                                                    "compile it once to answer")
+                                         .arg(paths::fileName(program))));
+    return;
+  }
   if (fenixProgram(FenixTool::Compiler, check.settings, check.project).isEmpty()) {
     if (active_) becomeInactive();
     return;
   }
   active_ = true;
-  check.request.unsaved = host_.unsavedSources();
+  check.unsaved = host_.unsavedSources();
   if (isRunning()) {
     next_ = std::move(check);
     cancelRunning();
@@ -114,11 +130,18 @@ void LiveCheck::startCheck() {
   run(std::move(check));
 }
 
+bool LiveCheck::trustsProjectOf(const Check& check) const {
+  if (!check.project) return true;
+  for (const TrustRequest& request : trustRequests(*check.project, check.program))
+    if (!host_.alreadyTrusts(request)) return false;
+  return true;
+}
+
 void LiveCheck::run(Check check) {
   QString reason;
   const QString folder = checkfolder::make(&reason);
   if (folder.isEmpty()) {
-    const QString program = check.request.mainSource;
+    const QString program = check.program;
     emit checked(notChecked(program, QStringLiteral("%1 was not checked: no private folder for the check (%2)")
                                          .arg(paths::fileName(program), reason)));
     return;
@@ -128,7 +151,9 @@ void LiveCheck::run(Check check) {
   phase_ = Phase::Preparing;
   cancelled_ = false;
   timedOut_ = false;
-  worker_.start([this, request = current_->request, folder] {
+  worker_.start([this, program = current_->program, unsaved = current_->unsaved, folder] {
+    ShadowRequest request{program, {}};
+    for (auto text = unsaved.cbegin(); text != unsaved.cend(); ++text) request.unsaved.insert(text.key(), text.value()());
     const std::variant<ShadowProgram, QString> built = buildShadowProgram(request, folder);
     QMetaObject::invokeMethod(this, [this, built] { onPrepared(built); }, Qt::QueuedConnection);
   });
@@ -140,14 +165,14 @@ void LiveCheck::onPrepared(const std::variant<ShadowProgram, QString>& built) {
     return;
   }
   if (const QString* reason = std::get_if<QString>(&built)) {
-    const QString program = current_->request.mainSource;
+    const QString program = current_->program;
     const LiveCheckResult result = notChecked(program, paths::fileName(program) + u' ' + *reason);
     finishOnWorker([result] { return result; });
     return;
   }
   shadow_ = std::get<ShadowProgram>(built);
   const FenixCommand command = checkCommand(current_->settings, current_->project, shadow_.mainSource,
-                                            paths::folderOf(paths::normalize(current_->request.mainSource)));
+                                            paths::folderOf(paths::normalize(current_->program)));
   phase_ = Phase::Compiling;
   capture_->start(command.program, command.arguments, shadow_.folder());
   limit_.start(timeLimitMs_);
@@ -160,7 +185,7 @@ void LiveCheck::onCompilerFinished(const QString& output) {
     finishOnWorker(nullptr);
     return;
   }
-  LiveCheckResult result{current_->request.mainSource, shadow_.files, {}};
+  LiveCheckResult result{current_->program, shadow_.files, {}};
   if (timedOut_) {
     backedOff_.insert(result.program);
     result.finding.note = QStringLiteral("%1 took longer than %2 s to check: it is checked again when saved")

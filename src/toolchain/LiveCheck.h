@@ -8,11 +8,11 @@
 #include <optional>
 
 #include "toolchain/CheckFinding.h"
+#include "toolchain/LiveCheckHost.h"
 #include "toolchain/ShadowProgram.h"
 #include "toolchain/ToolchainSettings.h"
 
 class ExecuteCapture;
-class LiveCheckHost;
 
 // The outcome of one background check.
 struct LiveCheckResult {
@@ -69,7 +69,8 @@ class LiveCheck : public QObject {
  private:
   enum class Phase { Idle, Preparing, Compiling, Finishing };
   struct Check {
-    ShadowRequest request;
+    QString program;
+    QHash<QString, LiveCheckHost::UnsavedText> unsaved;
     FenixSettings settings;
     OptionalProject project;
     quint64 editSerial = 0;
@@ -77,6 +78,7 @@ class LiveCheck : public QObject {
 
   void startCheck();
   QString programToCheck() const;
+  bool trustsProjectOf(const Check& check) const;
   void run(Check check);
   void onPrepared(const std::variant<ShadowProgram, QString>& built);
   void onCompilerFinished(const QString& output);

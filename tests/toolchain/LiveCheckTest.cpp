@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -33,13 +34,20 @@ class FakeCheckHost : public LiveCheckHost {
   QString main;
   QString active;
   QHash<QString, QByteArray> unsaved;
+  QList<TrustRequest> trusted;
   bool busy = false;
 
   FenixSettings settings() const override { return fenix; }
   OptionalProject project() const override { return openProject; }
   QString mainSourceFile() const override { return main; }
   QString activeSourceFile() const override { return active; }
-  QHash<QString, QByteArray> unsavedSources() override { return unsaved; }
+  QHash<QString, UnsavedText> unsavedSources() override {
+    QHash<QString, UnsavedText> texts;
+    for (auto text = unsaved.cbegin(); text != unsaved.cend(); ++text)
+      texts.insert(text.key(), [bytes = text.value()] { return bytes; });
+    return texts;
+  }
+  bool alreadyTrusts(const TrustRequest& request) const override { return trusted.contains(request); }
   bool toolchainBusy() const override { return busy; }
 };
 
@@ -82,11 +90,22 @@ class LiveCheckTest : public ::testing::Test {
     check.setTimeLimit(60000);
     return true;
   }
-  // The next result, after `trigger`.
+  // The next result, after `trigger`. Waits in an event loop that wakes for
+  // the compiler's output (a loop that sleeps between looks would hold back a
+  // compiler that prints a lot, ten seconds for 100 MB).
   std::optional<LiveCheckResult> next(const std::function<void()>& trigger) {
     const qsizetype before = results.size();
+    const auto done = [&] { return results.size() > before && !check.isRunning(); };
     trigger();
-    if (!waitUntil([&] { return results.size() > before && !check.isRunning(); })) return std::nullopt;
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+      if (done()) loop.quit();
+    });
+    look.start(10);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (!done()) return std::nullopt;
     return results.last();
   }
   QStringList checkFolders() const {
@@ -273,6 +292,52 @@ TEST_F(LiveCheckTest, NoCheckRunsWhileARealCompileOrAGameRuns) {
   QThread::msleep(100);
   QCoreApplication::processEvents();
   EXPECT_FALSE(check.isRunning());
+}
+
+// A project's own Fenix folder, or a compilation folder outside it, needs the
+// answer a compile asks for: until it is given, no compiler runs at all.
+TEST_F(LiveCheckTest, AProjectsSettingsAreUsedOnlyOnceTrusted) {
+  write("main.prg", "program main; begin end\n");
+  fakeCompiler("echo ran >> \"$here/runs\"\nfor a; do last=$a; done\nprintf dcb > \"${last%.*}.dcb\"");
+  const QString ownFenix = host.fenix.FenixPath;
+  host.fenix.FenixPath.clear();
+  ToolchainProject project;
+  project.filename = game("main.cvp");
+  const TrustRequest fenixFolder{TrustRequest::Kind::FenixFolder, game("main.cvp"), ownFenix};
+  const TrustRequest outputFolder{TrustRequest::Kind::OutputFolder, game("main.cvp"), home.file("elsewhere")};
+  struct Case {
+    const char* what;
+    bool useOtherFenix;
+    QString compilationDir;
+    QList<TrustRequest> trusted;
+    bool runs;
+  };
+  const QList<Case> cases = {
+      {"its own Fenix folder, not trusted", true, {}, {}, false},
+      {"a compilation folder outside it, not trusted", true, home.file("elsewhere"), {fenixFolder}, false},
+      {"both trusted", true, home.file("elsewhere"), {fenixFolder, outputFolder}, true},
+      {"a compilation folder inside it needs no answer", true, "bin", {fenixFolder}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(home.file("fenix/runs"));
+    project.useOtherFenix = c.useOtherFenix;
+    project.fenixDir = ownFenix;
+    project.compilationDir = c.compilationDir;
+    host.openProject = project;
+    host.trusted = c.trusted;
+    const std::optional<LiveCheckResult> result = next([&] { check.documentSwitched(); });
+    ASSERT_TRUE(result);
+    EXPECT_EQ(home.read("fenix/runs"), c.runs ? "ran\n" : "");
+    if (c.runs) {
+      EXPECT_EQ(result->finding.kind, CheckFinding::Kind::Passed) << result->finding.note.toStdString();
+    } else {
+      EXPECT_EQ(result->finding.kind, CheckFinding::Kind::NotChecked);
+      EXPECT_EQ(result->finding.note,
+                "main.prg is not checked until its project's settings are trusted: compile it once to answer");
+    }
+    EXPECT_TRUE(checkFolders().isEmpty());
+  }
 }
 
 TEST_F(LiveCheckTest, FoldersOfProcessesThatDiedAreRemovedAtStart) {
