@@ -5,11 +5,11 @@
 #include <QFileInfo>
 #include <QSet>
 #include <cerrno>
-#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/FileReading.h"
 #include "base/IncludedFile.h"
 #include "base/Paths.h"
 #include "toolchain/OutputText.h"
@@ -61,14 +61,16 @@ enum class ReadFailure { Missing, NotRegular, TooLarge, Unreadable };
 // A regular file's bytes. A FIFO or a device is refused without waiting on
 // it, and nothing larger than `room` is read.
 std::variant<QByteArray, ReadFailure> readRegularFile(const QString& path, qint64 room) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? ReadFailure::Missing : ReadFailure::Unreadable;
+  QString error;
+  const int fd = openRegularFile(path, &error);
+  if (fd < 0) {
+    if (error == QLatin1String(kNotAFile)) return ReadFailure::NotRegular;
+    return QFileInfo::exists(path) ? ReadFailure::Unreadable : ReadFailure::Missing;
+  }
   struct stat info {};
   std::variant<QByteArray, ReadFailure> result = ReadFailure::Unreadable;
   if (::fstat(fd, &info) != 0) {
     result = ReadFailure::Unreadable;
-  } else if (!S_ISREG(info.st_mode)) {
-    result = ReadFailure::NotRegular;
   } else if (info.st_size > room) {
     result = ReadFailure::TooLarge;
   } else {
