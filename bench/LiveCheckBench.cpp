@@ -186,7 +186,7 @@ void keyCost(int rounds) {
   CheckedDocument big(benchsources::bigCompilableProgram());
   big.check().setTimeLimit(120000);
   big.editor().setCursorPosition(big.editor().lines() / 2, 0);
-  std::vector<double> on, off;
+  std::vector<double> on, off, firstOn, firstOff;
   for (int round = 0; round < rounds; ++round) {
     for (bool checking : {false, true}) {
       big.check().setEnabled(checking);
@@ -194,6 +194,8 @@ void keyCost(int rounds) {
       std::vector<double>& samples = checking ? on : off;
       for (int i = 0; i < 3; ++i) {
         samples.push_back(big.key(Qt::Key_X, QStringLiteral("x")));
+        // The first key after the pause is the one that stops the check under way.
+        if (i == 0) (checking ? firstOn : firstOff).push_back(samples.back());
         samples.push_back(big.key(Qt::Key_Backspace));
       }
     }
@@ -203,6 +205,7 @@ void keyCost(int rounds) {
               on.size());
   row("key, median: checks on vs off", median(on), median(off), "ms");
   row("key, 90th percentile: checks on vs off", percentile90(on), percentile90(off), "ms");
+  row("first key after a pause: checks on vs off", median(firstOn), median(firstOff), "ms");
   row("window's work per check (copy of the text)", median(big.host().snapshotMs), median(off), "ms");
 }
 
