@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Side-by-side figures for the editor in big files and for start-up.
 
-    bench/run.py [BUILD_DIR] [--runs N] [--instructions]
+    bench/run.py [BUILD_DIR] [--runs N] [--instructions] [--fpg-only]
 
 BUILD_DIR is an optimised build configured with -DCORVANE_BUILD_BENCH=ON
 (default: build-bench). Start-up is timed on whole processes (start to the
@@ -135,13 +135,44 @@ def row(name, value, floor, unit, target=None):
     print(f"  {name:<38} {value:>10.2f} {unit:<4} floor {floor:>10.2f} {unit:<4} ratio {ratio:5.2f}{mark}")
 
 
+def fpg_figures(build, runs):
+    """The FPG window and `corvane-cli fpg list` on 1,000 graphics in about
+    40 MB of gzip, each beside its floor from the same run."""
+    bench = os.path.join(build, "bench", "bench_fpg")
+    print("\nFPG collection, 1,000 graphics, about 40 MB of gzip (wall ms, median of %d)" % runs)
+    b = google_benchmark(bench, runs, ["--benchmark_filter=^BM_(OpenToFirstPaint|GzreadIndexFloor)$"], field="real_time")
+    row("open to the first painted window vs gzread index", b["BM_OpenToFirstPaint"], b["BM_GzreadIndexFloor"], "ms", 1.2)
+    out = subprocess.run([bench, "--benchmark_filter=^BM_ScrollGridFrames", "--benchmark_format=json"],
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True, text=True)
+    scroll = json.loads(out.stdout)["benchmarks"][0]
+    row("scroll the grid a page, slowest frame vs 16 ms", scroll["slowest_frame_ms"], 16.0, "ms", 1.0)
+    row("scroll the grid a page, mean frame vs 16 ms", scroll["mean_frame_ms"], 16.0, "ms", 1.0)
+    with tempfile.TemporaryDirectory() as tmp:
+        fpg = os.path.join(tmp, "big.fpg")
+        subprocess.run([bench, "--write-collection", fpg], check=True)
+        cli = os.path.join(build, "bin", "corvane-cli")
+        commands = {"cli": [cli, "fpg", "list", fpg], "zcat": ["zcat", fpg]}
+        times = {name: [] for name in commands}
+        for _ in range(runs):
+            for name, command in commands.items():
+                start = time.perf_counter()
+                subprocess.run(command, stdout=subprocess.DEVNULL, check=True)
+                times[name].append((time.perf_counter() - start) * 1000)
+        print(f"  (the file: {os.path.getsize(fpg) / 1e6:.1f} MB)")
+        row("fpg list vs zcat > /dev/null", statistics.median(times["cli"]), statistics.median(times["zcat"]), "ms", 1.5)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build", nargs="?", default=os.path.join(ROOT, "build-bench"))
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--instructions", action="store_true")
+    parser.add_argument("--fpg-only", action="store_true", help="only the FPG collection figures")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
+    if args.fpg_only:
+        fpg_figures(build, args.runs)
+        return
     if not os.environ.get("DISPLAY") and shutil.which("xvfb-run") and not os.environ.get("CORVANE_BENCH_IN_XVFB"):
         os.environ["CORVANE_BENCH_IN_XVFB"] = "1"
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1600x1000x24", sys.executable, *sys.argv])
@@ -226,6 +257,8 @@ def main():
     p = google_benchmark(os.path.join(build, "bench", "bench_project"), args.runs)
     for n in (1000, 2000, 4000, 8000):
         row(f"load {n} files vs bare parse", p[f"BM_LoadProject/{n}"], p[f"BM_ParseProjectFile/{n}"], "ms")
+
+    fpg_figures(build, args.runs)
 
 
 if __name__ == "__main__":

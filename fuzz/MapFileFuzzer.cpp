@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
-#include <zlib.h>
 
+#include "FuzzGzip.h"
 #include "map/ColourTables.h"
 #include "map/cMap.h"
 
@@ -13,20 +13,6 @@ namespace {
 
 QTemporaryDir* folder = nullptr;
 const ColourTables* tables = nullptr;
-
-QByteArray gzipped(const uint8_t* data, size_t size) {
-  z_stream stream{};
-  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) std::abort();
-  QByteArray out(static_cast<qsizetype>(deflateBound(&stream, size)), '\0');
-  stream.next_in = const_cast<Bytef*>(data);
-  stream.avail_in = static_cast<uInt>(size);
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = static_cast<uInt>(out.size());
-  if (deflate(&stream, Z_FINISH) != Z_STREAM_END) std::abort();
-  out.resize(static_cast<qsizetype>(stream.total_out));
-  deflateEnd(&stream);
-  return out;
-}
 
 struct Loaded {
   bool loaded;
@@ -57,13 +43,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QByteArray plain(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  const Loaded direct = load(plain);
-  // Bytes that are gzip data themselves decompress to something else.
-  if (size >= 2 && data[0] == 0x1f && data[1] == 0x8b) return 0;
-  QByteArray member = gzipped(data, size);
-  if (!(load(member) == direct)) std::abort();
-  member[member.size() - 8] = static_cast<char>(member[member.size() - 8] ^ 0x55);
-  if (!(load(member) == direct)) std::abort();
+  fuzzgzip::readAlikeInEveryForm(data, size, load);
   return 0;
 }

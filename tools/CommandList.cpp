@@ -1,6 +1,7 @@
 #include "CommandList.h"
 
 #include "commands/CompileCommand.h"
+#include "commands/FpgCommand.h"
 #include "commands/MapCommand.h"
 #include "commands/ProjectCommand.h"
 #include "commands/RunCommand.h"
@@ -14,6 +15,7 @@ std::vector<std::unique_ptr<CliCommand>> allCliCommands() {
   commands.push_back(makeCompileCommand());
   commands.push_back(makeRunCommand());
   commands.push_back(makeMapCommand());
+  commands.push_back(makeFpgCommand());
   commands.push_back(makeScanCommand());
   commands.push_back(makeTrackerCommand());
   return commands;

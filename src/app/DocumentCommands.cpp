@@ -8,19 +8,30 @@
 #include "app/CommandKeys.h"
 #include "app/frmMain.h"
 #include "app/Workspace.h"
+#include "base/Paths.h"
 #include "base/UserInterface.h"
 #include "editor/HelpPages.h"
 #include "editor/CodeEditor.h"
 #include "editor/frmDoc.h"
+#include "map/ui/frmFpg.h"
 
 namespace {
 
 const char* const kSourceFilter =
     "All Fenix Source Files (*.prg;*.inc;*.h)|*.prg;*.inc;*.h|Fenix Prg Files (*.prg)|*.prg|Include Files "
     "(*.inc)|*.inc|Header Files (*.h)|*.h|All Files (*.*)|*.*";
-const char* const kMapFilter = "Map Files (*.map)|*.MAP| All Files (*.*)|*.*";
+const char* const kMapFilter =
+    "Graphics Files (*.map;*.fpg;*.fnt)|*.MAP;*.FPG;*.FNT|Map Files (*.map)|*.MAP|FPG Collections (*.fpg)|*.FPG|"
+    "Fonts (*.fnt)|*.FNT| All Files (*.*)|*.*";
 const char* const kOpenProjectFilter = "Corvane Project Files (*.cvp)|*.CVP|All Files (*.*)|*.*";
 const char* const kNewProjectFilter = "Corvane project files (*.cvp)|*.cvp|All Files (*.*)|*.*";
+
+// FPG collections and fonts open in their own windows from either Open
+// dialog; anything else is what the dialog opens.
+bool isCollectionOrFont(const QString& path) {
+  const QString extension = paths::extension(path).toLower();
+  return extension == QLatin1String("fpg") || extension == QLatin1String("fnt");
+}
 
 QStringList chooseFiles(UserInterface& ui, const char* filter, bool several) {
   FileDialogRequest request;
@@ -81,10 +92,20 @@ void registerFileCommands(frmMain& window, Workspace& workspace, AppContext& app
     if (!files.isEmpty()) workspace.OpenProject(files.front(), false);
   });
   c.add(cmd::mnuFileOpenSource, [&] {
-    for (QString file : chooseFiles(app.ui, kSourceFilter, true)) workspace.OpenSource(file, false);
+    for (QString file : chooseFiles(app.ui, kSourceFilter, true)) {
+      if (isCollectionOrFont(file))
+        workspace.OpenByExtension(file);
+      else
+        workspace.OpenSource(file, false);
+    }
   });
   c.add(cmd::mnuFileOpenMap, [&] {
-    for (const QString& file : chooseFiles(app.ui, kMapFilter, true)) workspace.OpenMap(file);
+    for (const QString& file : chooseFiles(app.ui, kMapFilter, true)) {
+      if (isCollectionOrFont(file))
+        workspace.OpenByExtension(file);
+      else
+        workspace.OpenMap(file);
+    }
   });
   c.add(cmd::mnuFileClose, [&] { window.closeTab(); });
   c.add(cmd::mnuFileCloseAll, [&] {
@@ -109,7 +130,10 @@ void registerEditCommands(frmMain& window, Workspace& workspace) {
   c.add(cmd::mnuEditUndo, [&] { onActiveEditor(workspace, [](CodeEditor& cs) { cs.Undo(); }); });
   c.add(cmd::mnuEditRedo, [&] { onActiveEditor(workspace, [](CodeEditor& cs) { cs.Redo(); }); });
   c.add(cmd::mnuEditCut, [&] { onActiveEditor(workspace, [](CodeEditor& cs) { if (cs.CanCut()) cs.Cut(); }); });
-  c.add(cmd::mnuEditCopy, [&] { onActiveEditor(workspace, [](CodeEditor& cs) { if (cs.CanCopy()) cs.Copy(); }); });
+  c.add(cmd::mnuEditCopy, [&] {
+    if (auto* collection = qobject_cast<frmFpg*>(workspace.activeDocument())) collection->copySelectedCode();
+    onActiveEditor(workspace, [](CodeEditor& cs) { if (cs.CanCopy()) cs.Copy(); });
+  });
   c.add(cmd::mnuEditPaste, [&] { onActiveEditor(workspace, [](CodeEditor& cs) { if (cs.CanPaste()) cs.Paste(); }); });
   addEditorCommand(window, workspace, cmd::mnuEditSelectAll, CodeEditor::SelectAll);
   addEditorCommand(window, workspace, cmd::mnuEditSearch, CodeEditor::Find);

@@ -8,7 +8,7 @@
 #include "app/CommandKeys.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
-#include "map/ui/frmMap.h"
+#include "map/ui/PictureDocument.h"
 
 namespace {
 
@@ -28,13 +28,13 @@ QAction* addShortcut(frmMain& window, const char* key, const QList<QKeySequence>
 void registerMapCommands(frmMain& window, Workspace& workspace) {
   CommandDispatcher& c = window.commands();
   c.add(QLatin1String(cmd::mZoomIn), [&workspace] {
-    if (frmMap* map = workspace.activeMap()) map->ZoomMap(1);
+    if (PictureDocument* picture = workspace.activePicture()) picture->ZoomMap(1);
   });
   c.add(QLatin1String(cmd::mZoomOut), [&workspace] {
-    if (frmMap* map = workspace.activeMap()) map->ZoomMap(-1);
+    if (PictureDocument* picture = workspace.activePicture()) picture->ZoomMap(-1);
   });
   c.add(QLatin1String(cmd::mTransOpaque), [&workspace] {
-    if (frmMap* map = workspace.activeMap()) map->switchTransparency();
+    if (PictureDocument* picture = workspace.activePicture()) picture->switchTransparency();
   });
 
   const QList<QAction*> shortcuts = {
@@ -42,7 +42,7 @@ void registerMapCommands(frmMain& window, Workspace& workspace) {
       addShortcut(window, cmd::mZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
   };
   QObject::connect(workspace.documentArea(), &QMdiArea::subWindowActivated, &window, [&workspace, shortcuts] {
-    const bool mapActive = workspace.activeMap() != nullptr;
-    for (QAction* action : shortcuts) action->setEnabled(mapActive);
+    const bool pictureActive = workspace.activePicture() != nullptr;
+    for (QAction* action : shortcuts) action->setEnabled(pictureActive);
   });
 }

@@ -246,6 +246,8 @@ frmDoc* Workspace::OpenSource(QString& path, bool ask) {
     doc->MakeCaption();
     show(doc);
     connect(doc, &frmDoc::filenameChanged, this, [this] { watchOpenFiles(); });
+    connect(doc->Cs(), &CodeEditor::linkClicked, doc,
+            [this, doc](int line, int column) { followGraphicLink(doc, line, column); }, Qt::QueuedConnection);
     watchOpenFiles();
     emit sourceDocumentOpened(doc);
   }
@@ -293,6 +295,31 @@ void Workspace::OpenMap(const QString& given) {
   show(map);
 }
 
+void Workspace::openGraphicsWindow(const QString& given, const GraphicsLoader& load) {
+  if (given.isEmpty()) return;
+  if (!QFileInfo::exists(given)) {
+    app_.ui.message(QStringLiteral("El archivo no existe"));
+    return;
+  }
+  QString path = documentPath(given);
+  if (DocumentWindow* open = FindOpenDocument(path)) {
+    activate(open);
+    return;
+  }
+  QString error;
+  std::unique_ptr<DocumentWindow> window = load(path, error);
+  if (!window) {
+    ShowError(path, error);
+    return;
+  }
+  window->setWindowIcon(mainimagelist::icon(kMapImage));
+  window->setCaptionText(paths::fileName(path));
+  window->setFilename(path);
+  window->MakeCaption();
+  AddRecent(path);
+  show(window.release());
+}
+
 void Workspace::OpenByExtension(const QString& path) {
   if (path.isEmpty()) {
     app_.ui.message(QStringLiteral("Filename not defined"));
@@ -301,6 +328,10 @@ void Workspace::OpenByExtension(const QString& path) {
   const QString extension = paths::extension(path).toLower();
   if (extension == QLatin1String("map")) {
     OpenMap(path);
+  } else if (extension == QLatin1String("fpg")) {
+    OpenFpg(path);
+  } else if (extension == QLatin1String("fnt")) {
+    OpenFont(path);
   } else if (extension == QLatin1String("prg") || extension == QLatin1String("h") || extension == QLatin1String("inc") ||
              extension == QLatin1String("txt")) {
     QString source = path;
@@ -407,5 +438,5 @@ void Workspace::onSubWindowActivated(QMdiSubWindow* window) {
   if (auto* previous = qobject_cast<frmDoc*>(lastActive_.data())) previous->deactivated();
   lastActive_ = doc;
   if (auto* source = qobject_cast<frmDoc*>(doc)) source->activated();
-  if (auto* map = qobject_cast<frmMap*>(doc)) map->activated();
+  if (auto* picture = dynamic_cast<PictureDocument*>(doc)) picture->activated();
 }

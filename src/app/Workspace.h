@@ -25,6 +25,7 @@ class QWidget;
 class cProject;
 class frmDoc;
 class frmMap;
+class PictureDocument;
 
 // The documents and the project of the main window: the document area (its
 // tabs and their menu), opening and creating files and projects, looking up
@@ -58,6 +59,11 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   // Opens or activates a map window, or makes an untitled one. A map that
   // cannot be read is reported as "path: reason" and no window stays.
   void OpenMap(const QString& path);
+  // Opens or activates an FPG collection or a font window
+  // (WorkspaceGraphics.cpp). A file that cannot be read at all is reported
+  // as "path: reason"; a damaged one opens with its problems shown.
+  void OpenFpg(const QString& path);
+  void OpenFont(const QString& path);
   void OpenByExtension(const QString& path);
   // Opens local files by their kind, in the given order; other URLs are ignored.
   void openDroppedFiles(const QList<QUrl>& files) override;
@@ -69,6 +75,8 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   DocumentWindow* activeDocument() const;
   frmDoc* activeSource() const;
   frmMap* activeMap() const;
+  // The active map, FPG or font window: what the map toolbar acts on.
+  PictureDocument* activePicture() const;
   // The Properties panel, where the active map shows its properties.
   // Made on first use: a map asks for it when opened.
   void setPropertySheet(std::function<frmProperties*()> sheet) { propertySheet_ = std::move(sheet); }
@@ -109,6 +117,9 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   // Opens the file of an inspector node's declaration and marks its line;
   // nothing for kinds without one or a declaration no longer found.
   void openDeclaration(const QString& key);
+  // Ctrl+click in a source: a string literal naming a graphics file that
+  // exists relative to the program's folder opens it.
+  void followGraphicLink(const frmDoc* doc, int line, int column);
 
  signals:
   // A document asks for the Edit menu as its context menu.
@@ -139,6 +150,14 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   void onWatchedFileChanged(const QString& file, bool contentEvent);
   void setUpInspector();
   void clearInspectorTree();
+  // The folder a program's relative file names start from: the main
+  // source's when the project has one, else the document's own.
+  QString programFolderOf(const frmDoc* doc) const;
+  // What opening any graphics file by name shares: the window of a file
+  // already open comes to the front; else `load` makes a window and reads
+  // the file into it, or says why it cannot (reported as "path: reason").
+  using GraphicsLoader = std::function<std::unique_ptr<DocumentWindow>(const QString& path, QString& error)>;
+  void openGraphicsWindow(const QString& given, const GraphicsLoader& load);
   // What completion and call tips know of Fenix, built at the first document.
   const AssistLanguage& assistLanguage();
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMimeData>
+#include <algorithm>
 #include <utility>
 
 #include "editor/CodeEditorAccessible.h"
@@ -484,6 +485,14 @@ void CodeEditor::inputMethodEvent(QInputMethodEvent* event) {
 
 void CodeEditor::mousePressEvent(QMouseEvent* event) {
   emit mouseDown(event->button(), event->globalPosition().toPoint());
+  if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier)) {
+    const QPoint at = event->position().toPoint();
+    const long position =
+        SendScintilla(SCI_POSITIONFROMPOINTCLOSE, static_cast<unsigned long>(std::max(at.x(), 0)), static_cast<long>(at.y()));
+    if (position >= 0)
+      emit linkClicked(static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position))),
+                       columnOf(position));
+  }
   QsciScintilla::mousePressEvent(event);
 }
 

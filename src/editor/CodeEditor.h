@@ -201,6 +201,9 @@ class CodeEditor : public QsciScintilla {
   void keyPressed(int charCode);
   void keyDown(int key, Qt::KeyboardModifiers modifiers);
   void mouseDown(Qt::MouseButton button, const QPoint& globalPos);
+  // A click with Ctrl held on a character (line and UTF-16 column), sent
+  // before the editor handles the click: what it opens must wait until then.
+  void linkClicked(int line, int column);
   // When connected, replaces the editor's own context menu.
   void contextMenuRequested(const QPoint& globalPos);
   void commandRun(int number);

@@ -2,13 +2,13 @@
 
 #include <QtEndian>
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "base/Cp1252.h"
 #include "base/FileReading.h"
 #include "map/ColourTables.h"
 #include "map/MapStream.h"
+#include "map/PaletteColours.h"
 
 const char* const cMap::kNotFound = "fichero no encontrado";
 const char* const cMap::kNotCompatible = "no es un fichero de tipo compatible";
@@ -151,17 +151,11 @@ const char* cMap::readPixels8(MapStream& in, std::uint64_t frameBytes) {
   if (!readGrowing(in, indexes, frameBytes)) return kTruncated;
   // Each palette entry is converted once; an entry out of range only matters
   // when a pixel uses it.
-  const auto* rgb = reinterpret_cast<const unsigned char*>(palette_.constData());
-  std::array<std::uint16_t, 256> colours{};
-  std::array<bool, 256> valid{};
-  for (std::size_t k = 0; k < 256; ++k, rgb += 3) {
-    valid[k] = rgb[0] < 64 && rgb[1] < 64 && rgb[2] < 64;
-    if (valid[k]) colours[k] = tables_->fromPalette(rgb[0], rgb[1], rgb[2]);
-  }
+  const PaletteColours colours(reinterpret_cast<const unsigned char*>(palette_.constData()));
   pixels_.resize(indexes.size());
   for (std::size_t i = 0; i < indexes.size(); ++i) {
-    if (!valid[indexes[i]]) return kBadPalette;
-    pixels_[i] = colours[indexes[i]];
+    if (!colours.isValid(indexes[i])) return kBadPalette;
+    pixels_[i] = colours.colour(indexes[i]);
   }
   return nullptr;
 }

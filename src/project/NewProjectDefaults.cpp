@@ -7,12 +7,12 @@ void applyNewProjectDefaults(cProject& project) {
   static const char* const kCategories[][2] = {
       {"Source files", "*.prg|*.inc|*.h"},
       {"Image files", "*.map|*.fbm|*.png"},
-      {"Graphics Libraries", "*.fpg|*.fgc"},
+      {"Graphic Collections", "*.fpg"},
       {"Sound files", "*.wav"},
       {"Music files", "*.mid|*.xm|*.it|*.mod|*.ogg"},
       {"Movie files", "*.mpeg|*.fli|*.mpg"},
       {"Palette files", "*.pal"},
-      {"Font files", "*.fnt|*.ttf"},
+      {"Fonts", "*.fnt"},
   };
   for (const auto& category : kCategories)
     project.AddCategory(QString::fromLatin1(category[0]), QString::fromLatin1(category[1]));

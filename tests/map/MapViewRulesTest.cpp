@@ -29,6 +29,20 @@ TEST(MapViewRulesTest, ZoomStepsStopAtTheLimits) {
   EXPECT_EQ(mapzoom::zoomed(4096, 8), 32768);
 }
 
+TEST(MapViewRulesTest, AFittingZoomIsWholeAndWithinTheLimits) {
+  const struct {
+    int width, height, areaWidth, areaHeight;
+    float zoom;
+  } cases[] = {
+      {48, 40, 400, 300, 7},  {48, 40, 400, 100, 2}, {16, 16, 500, 500, 8},
+      {160, 40, 100, 100, 1}, {0, 10, 100, 100, 1},  {10, 10, 0, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " in " << c.areaWidth << "x" << c.areaHeight);
+    EXPECT_FLOAT_EQ(mapzoom::fitting(c.width, c.height, c.areaWidth, c.areaHeight), c.zoom);
+  }
+}
+
 TEST(MapViewRulesTest, ScrollBarsDivideTheOverflow) {
   const struct {
     int canvas;

@@ -82,6 +82,8 @@ TEST_F(BrowserTreeTest, CategoriesViewSortsEntriesByWholeExtensionsInProjectOrde
   add(folder.path("y.m"));  // no category lists "m", though several begin with it
   add(folder.path("b.inc"));
   add(folder.path("song.OGG"));
+  add(folder.path("gfx/ships.FPG"));
+  add(folder.path("gfx/menu.fnt"));
   project.setMainSource("src\\a.prg");
 
   EXPECT_EQ(describe(buildBrowserTree(project, BrowserView::Categories)),
@@ -91,13 +93,15 @@ TEST_F(BrowserTreeTest, CategoriesViewSortsEntriesByWholeExtensionsInProjectOrde
                          "    b.inc [b.inc] 3/3 F",
                          "  Image files [Image files] 0/1",
                          "    x.PNG [x.PNG] 2/2 F",
-                         "  Graphics Libraries [Graphics Libraries] 0/1",
+                         "  Graphic Collections [Graphic Collections] 0/1",
+                         "    ships.FPG [gfx\\ships.FPG] 4/4 F",
                          "  Sound files [Sound files] 0/1",
                          "  Music files [Music files] 0/1",
                          "    song.OGG [song.OGG] 14/14 F",
                          "  Movie files [Movie files] 0/1",
                          "  Palette files [Palette files] 0/1",
-                         "  Font files [Font files] 0/1",
+                         "  Fonts [Fonts] 0/1",
+                         "    menu.fnt [gfx\\menu.fnt] 13/13 F",
                          "  Other Files [Other Files] 0/1",
                          "    readme.txt [readme.txt] 5/5 F",
                          "    Makefile [Makefile] 0/1",

@@ -52,7 +52,10 @@ TEST_F(ProjectFileTest, NewProjectWritesTheExactBytesAndItsSettings) {
   ASSERT_TRUE(reopened.LoadProject());
   EXPECT_EQ(reopened.projectName(), "My project");
   ASSERT_EQ(reopened.Categories().count(), 8);
-  EXPECT_EQ(reopened.Categories().at(8)->Name(), "Font files");
+  EXPECT_EQ(reopened.Categories().at(3)->Name(), "Graphic Collections");
+  EXPECT_EQ(reopened.Categories().at(3)->Extensions(), "*.fpg");
+  EXPECT_EQ(reopened.Categories().at(8)->Name(), "Fonts");
+  EXPECT_EQ(reopened.Categories().at(8)->Extensions(), "*.fnt");
   EXPECT_EQ(reopened.Categories().byKey("SOUND FILES")->Extensions(), "*.wav");
   const cTracker* bugs = reopened.colTrackers.item(1);
   ASSERT_NE(bugs, nullptr);
@@ -258,6 +261,9 @@ TEST_F(ProjectFileTest, WindowsMadeProjectKeepsItsEntriesPortableAndFindsOtherLe
   EXPECT_TRUE(project.FileExist(folder.path("shared/s.prg")));
   EXPECT_TRUE(project.FileExist("..\\game\\..\\shared\\s.prg"));
   EXPECT_EQ(project.mainSource(), "src\\main.prg");
+  // A stored project keeps the categories it was made with.
+  EXPECT_EQ(project.Categories().at(3)->Name(), "Graphics Libraries");
+  EXPECT_EQ(project.Categories().at(8)->Extensions(), "*.fnt|*.ttf");
 
   ASSERT_TRUE(project.Save());
   EXPECT_TRUE(folder.read("game/game.cvp").contains("..\\shared\\s.prg"));

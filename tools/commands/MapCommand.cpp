@@ -2,21 +2,17 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
-#include <cmath>
 
 #include "Json.h"
+#include "commands/PictureImage.h"
 #include "map/ColourTables.h"
 #include "map/cMap.h"
 
 namespace {
 
 const QString kJsonFlag = QStringLiteral("--json");
-const QString kZoomOption = QStringLiteral("--zoom");
-const QString kTransparentFlag = QStringLiteral("--transparent");
-// The map view's zoom limits.
-constexpr float kMinZoom = 0.1f;
-constexpr float kMaxZoom = 8.0f;
+using pictureimage::kTransparentFlag;
+using pictureimage::kZoomOption;
 
 // Loads as the IDE does; a failure is reported in the IDE's words.
 bool loadMap(cMap& map, const QString& argument, QTextStream& err) {
@@ -87,27 +83,6 @@ class MapInfoCommand : public CliCommand {
   }
 };
 
-// The first frame as the map view draws it at zoom 1.
-QImage imageOf(const cMap& map, bool transparent) {
-  QImage image(map.Width(), map.Height(), QImage::Format_ARGB32);
-  const std::vector<std::uint16_t>& pixels = map.pixels();
-  for (int y = 0; y < map.Height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < map.Width(); ++x) {
-      const std::uint16_t colour = pixels[static_cast<std::size_t>(y) * map.Width() + x];
-      line[x] = transparent && colour == 0 ? 0 : argbOf555(colour);
-    }
-  }
-  return image;
-}
-
-QImage zoomed(const QImage& image, float zoom) {
-  if (zoom == 1.0f) return image;
-  const int width = std::max(1, static_cast<int>(std::lround(image.width() * zoom)));
-  const int height = std::max(1, static_cast<int>(std::lround(image.height() * zoom)));
-  return image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
 class MapPngCommand : public CliCommand {
  public:
   QString name() const override { return QStringLiteral("png"); }
@@ -123,23 +98,14 @@ class MapPngCommand : public CliCommand {
              << "  --transparent   leave black (colour 0) fully transparent\n";
       return kExitOk;
     }
-    float zoom = 1.0f;
-    if (parsed->values.contains(kZoomOption)) {
-      bool ok = false;
-      zoom = parsed->values.value(kZoomOption).toFloat(&ok);
-      if (!ok || !(zoom >= kMinZoom && zoom <= kMaxZoom))
-        return usageError(path, QStringLiteral("--zoom takes a number from 0.1 to 8"), io.err);
-    }
+    const std::optional<float> zoom = pictureimage::zoomOption(*parsed, path, io.err);
+    if (!zoom) return kExitUsage;
     const ColourTables tables;
     cMap map(tables);
     if (!loadMap(map, parsed->positional.at(0), io.err)) return kExitFailed;
-    const QString out = parsed->positional.at(1);
-    const QImage image = zoomed(imageOf(map, parsed->flags.contains(kTransparentFlag)), zoom);
-    if (image.isNull() || !image.save(out, "PNG")) {
-      io.err << out << ": the PNG image could not be written\n";
-      return kExitFailed;
-    }
-    return kExitOk;
+    const QImage image = pictureimage::of555(map.pixels(), map.Width(), map.Height(), parsed->flags.contains(kTransparentFlag));
+    return pictureimage::writePng(pictureimage::zoomed(image, *zoom), parsed->positional.at(1), io.err) ? kExitOk
+                                                                                                       : kExitFailed;
   }
 };
 

@@ -85,6 +85,45 @@ void MapViewport::paintEvent(QPaintEvent* event) {
   const QRegion around = QRegion(event->rect()) - QRegion(part.translated(-origin));
   for (const QRect& rect : around) painter.fillRect(rect, palette().window());
   if (!image.isNull()) painter.drawImage(part.topLeft() - origin, image);
+  paintMarkers(painter, origin);
+}
+
+void MapViewport::setMarkers(std::vector<MapMarker> markers) {
+  markers_ = std::move(markers);
+  viewport()->update();
+}
+
+// A cross at the centre of the marked pixel, light over a dark outline so it
+// shows on any picture, with its number beside it.
+void MapViewport::paintMarkers(QPainter& painter, QPoint origin) const {
+  if (markers_.empty() || map_.width <= 0 || map_.height <= 0) return;
+  constexpr int kArm = 5;
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  QFont font = painter.font();
+  font.setBold(true);
+  painter.setFont(font);
+  const QColor outline(0, 0, 0, 200);
+  const QColor mark(255, 235, 59);
+  for (const MapMarker& marker : markers_) {
+    const QPoint centre(static_cast<int>((marker.at.x() + 0.5) * canvas_.width() / map_.width),
+                        static_cast<int>((marker.at.y() + 0.5) * canvas_.height() / map_.height));
+    const QPoint at = centre - origin;
+    for (const auto& [colour, width] : {std::pair{outline, 3}, std::pair{mark, 1}}) {
+      painter.setPen(QPen(colour, width));
+      painter.drawLine(at - QPoint(kArm, 0), at + QPoint(kArm, 0));
+      painter.drawLine(at - QPoint(0, kArm), at + QPoint(0, kArm));
+    }
+    const QString number = QString::number(marker.number);
+    // Above and to the right of the cross, or below it where the top would cut it.
+    const QFontMetrics metrics(font);
+    QPoint textAt = at + QPoint(kArm + 2, -kArm - 1);
+    if (textAt.y() - metrics.ascent() < 0) textAt.setY(at.y() + kArm + 1 + metrics.ascent());
+    painter.setPen(outline);
+    for (const QPoint& shift : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+      painter.drawText(textAt + shift, number);
+    painter.setPen(mark);
+    painter.drawText(textAt, number);
+  }
 }
 
 void MapViewport::wheelEvent(QWheelEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <vector>
 
 #include "map/ui/MapRenderer.h"
 #include "map/ui/MapWheel.h"
@@ -8,7 +9,12 @@
 // The scrolling area of a map window. The canvas is the zoomed map; only
 // the part in view is drawn, on each paint. Scroll bars follow the canvas
 // and the area's size; the wheel scrolls or zooms; a middle click asks to
-// switch transparency.
+// switch transparency. Markers (control points) are drawn over the picture.
+struct MapMarker {
+  int number = 0;
+  QPoint at;  // in picture pixels
+};
+
 class MapViewport : public QAbstractScrollArea {
   Q_OBJECT
  public:
@@ -17,6 +23,9 @@ class MapViewport : public QAbstractScrollArea {
   // Shows `map` zoomed by `zoom` over `background`.
   void showCanvas(const MapPicture& map, float zoom, const MapBackground& background);
   QSize canvasSize() const { return canvas_; }
+  // Marks these pixels with a numbered cross, at any zoom; none by default.
+  void setMarkers(std::vector<MapMarker> markers);
+  const std::vector<MapMarker>& markers() const { return markers_; }
   // The canvas position at the area's top-left corner.
   QPoint scrollPosition() const;
   // Recomputes both scroll bars for the canvas and the area's size.
@@ -34,9 +43,12 @@ class MapViewport : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
+  void paintMarkers(QPainter& painter, QPoint origin) const;
+
   MapPicture map_;
   float zoom_ = 1;
   QSize canvas_;
   MapBackground background_;
+  std::vector<MapMarker> markers_;
   WheelNotches notches_;
 };

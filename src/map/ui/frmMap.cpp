@@ -1,28 +1,17 @@
 #include "map/ui/frmMap.h"
 
-#include <QGuiApplication>
 #include <QVBoxLayout>
 
-#include "base/ProgramFolder.h"
+#include "map/ui/BusyPointer.h"
 #include "map/ui/MapViewport.h"
-#include "map/ui/MapZoom.h"
 #include "props/ui/frmProperties.h"
 
-namespace {
-
-// The busy pointer for as long as it lives.
-class BusyPointer {
- public:
-  BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
-}  // namespace
-
 frmMap::frmMap(const ColourTables& tables, frmProperties* propertySheet, QWidget* parent)
-    : DocumentWindow(parent), map_(tables), propertySheet_(propertySheet), picScrollBox_(new MapViewport(this)) {
+    : DocumentWindow(parent),
+      map_(tables),
+      propertySheet_(propertySheet),
+      picScrollBox_(new MapViewport(this)),
+      display_(*picScrollBox_) {
   setObjectName(QStringLiteral("frmMap"));
   setWindowTitle(QStringLiteral("Map"));
   auto* layout = new QVBoxLayout(this);
@@ -40,26 +29,15 @@ bool frmMap::open_map(const QString& path) {
 }
 
 bool frmMap::paintMap() {
-  MapBackground background;
-  background.transparent = transparent_;
-  background.plain = palette().color(QPalette::Window);
-  // The tile is read afresh each time, so a changed file shows at once.
-  if (transparent_) background.tile = QImage(programfolder::resource(QStringLiteral("Resources/backmaps.bmp")));
   MapPicture picture;
   if (map_.IsLoaded()) picture = {&map_.pixels(), map_.Width(), map_.Height()};
-  picScrollBox_->showCanvas(picture, sizeIndex_, background);
+  display_.show(picture);
   return true;
 }
 
 void frmMap::switchTransparency() {
-  transparent_ = !transparent_;
-  paintMap();
+  display_.setTransparent(!display_.transparent());
+  display_.repaint();
 }
 
-void frmMap::ZoomMap(float increment) {
-  const BusyPointer busy;
-  const float zoom = mapzoom::next(sizeIndex_, increment);
-  if (zoom == sizeIndex_) return;
-  sizeIndex_ = zoom;
-  paintMap();
-}
+void frmMap::ZoomMap(float increment) { display_.zoomBy(increment); }

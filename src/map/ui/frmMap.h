@@ -5,6 +5,8 @@
 
 #include "base/ui/DocumentWindow.h"
 #include "map/cMap.h"
+#include "map/ui/MapDisplay.h"
+#include "map/ui/PictureDocument.h"
 
 class ColourTables;
 class MapViewport;
@@ -14,7 +16,7 @@ class frmProperties;
 // with its black pixels showing a background tile, in a scrolling area.
 // While it is the active document its seven properties fill the property
 // panel.
-class frmMap : public DocumentWindow {
+class frmMap : public DocumentWindow, public PictureDocument {
   Q_OBJECT
  public:
   // The tables and the panel must outlive the window; the panel may be none.
@@ -28,16 +30,16 @@ class frmMap : public DocumentWindow {
   // Redraws the canvas at the current zoom and transparency.
   bool paintMap();
   // Changes the zoom by `increment`, held between 0.1 and 8.
-  void ZoomMap(float increment);
-  float sizeIndex() const { return sizeIndex_; }
-  bool transparent() const { return transparent_; }
+  void ZoomMap(float increment) override;
+  float sizeIndex() const { return display_.zoom(); }
+  bool transparent() const { return display_.transparent(); }
   // Takes effect at the next paintMap.
-  void setTransparent(bool value) { transparent_ = value; }
+  void setTransparent(bool value) { display_.setTransparent(value); }
   // Transparent/Opaque: the other way round, redrawn.
-  void switchTransparency();
+  void switchTransparency() override;
 
   // The window became the active document: publish the map's properties.
-  void activated();
+  void activated() override;
   MapViewport* viewport() const { return picScrollBox_; }
 
   // Change callbacks named by the editable properties: the map itself never
@@ -53,6 +55,5 @@ class frmMap : public DocumentWindow {
   cMap map_;
   QPointer<frmProperties> propertySheet_;
   MapViewport* picScrollBox_;
-  float sizeIndex_ = 1.0f;
-  bool transparent_ = false;
+  MapDisplay display_;
 };

@@ -34,11 +34,19 @@ def item(summary, desc, module, category, assigned, submitted, priority, complet
             b16(locked) + f64(created) + f64(closing) + f64(modified))
 
 
-DEFAULT_CATEGORIES = [
+# What the Windows program gave a new project, as stored projects still hold.
+CLASSIC_CATEGORIES = [
     ("Source files", "*.prg|*.inc|*.h"), ("Image files", "*.map|*.fbm|*.png"),
     ("Graphics Libraries", "*.fpg|*.fgc"), ("Sound files", "*.wav"),
     ("Music files", "*.mid|*.xm|*.it|*.mod|*.ogg"), ("Movie files", "*.mpeg|*.fli|*.mpg"),
     ("Palette files", "*.pal"), ("Font files", "*.fnt|*.ttf")]
+
+# What a new project gets now: FPG collections and fonts open in windows of their own.
+NEW_PROJECT_CATEGORIES = [
+    ("Source files", "*.prg|*.inc|*.h"), ("Image files", "*.map|*.fbm|*.png"),
+    ("Graphic Collections", "*.fpg"), ("Sound files", "*.wav"),
+    ("Music files", "*.mid|*.xm|*.it|*.mod|*.ogg"), ("Movie files", "*.mpeg|*.fli|*.mpg"),
+    ("Palette files", "*.pal"), ("Fonts", "*.fnt")]
 
 
 def categories(cats):
@@ -46,7 +54,7 @@ def categories(cats):
 
 
 def new_project():
-    return (header("My project", "", "") + categories(DEFAULT_CATEGORIES) + i32(0) + i32(0) + i32(1) +
+    return (header("My project", "", "") + categories(NEW_PROJECT_CATEGORIES) + i32(0) + i32(0) + i32(1) +
             tracker("Bugs", "", -1, 8191, 5, 2, False, True, True, 30, ["Interface(Example)"], []))
 
 
@@ -88,7 +96,7 @@ def windows_made_project():
     # Written on Windows: entries above the project folder, letter case that
     # differs from the disk's, a name two files match, and one that is gone.
     out = header("Windows", "", "Src\\Main.prg")
-    out += categories(DEFAULT_CATEGORIES)
+    out += categories(CLASSIC_CATEGORIES)
     files = ["src\\main.prg", "..\\shared\\s.prg", "..\\Shared\\Extra.INC", "Sprites\\Hero.map",
              "\\Sprites\\Boss.MAP", "Twice.prg", "gone.prg"]
     out += i32(len(files)) + b''.join(text(f) for f in files)
