@@ -57,6 +57,16 @@ const QByteArray& programText(int lines) {
   return text;
 }
 
+const QByteArray& compilableProgramText(int lines) {
+  static QByteArray text;
+  text = "PROGRAM big;\n";
+  const QByteArray processes = programText(((lines - 3) / 14) * 14);
+  text += processes;
+  for (int written = 1 + processes.count('\n'); written < lines - 2; ++written) text += "// filler\n";
+  text += "BEGIN\nEND\n";
+  return text;
+}
+
 // The same program with a Windows-1252 accent on every fourteenth line.
 const QByteArray& accentedProgramText(int lines) {
   static QByteArray text;
@@ -89,6 +99,9 @@ const QByteArray& longLineAmidShortLinesText(int bytes) {
 }  // namespace
 
 QString bigProgram(int lines) { return writeOnce(QStringLiteral("big%1.prg").arg(lines), programText, lines); }
+QString bigCompilableProgram(int lines) {
+  return writeOnce(QStringLiteral("compilable%1.prg").arg(lines), compilableProgramText, lines);
+}
 QString bigAccentedProgram(int lines) {
   return writeOnce(QStringLiteral("accented%1.prg").arg(lines), accentedProgramText, lines);
 }

@@ -10,6 +10,9 @@ namespace benchsources {
 // A Fenix program of `lines` lines with the usual mix: processes,
 // declarations, line and block comments, strings over one line and several.
 QString bigProgram(int lines = 100000);
+// The same processes as a whole program the compiler accepts: a PROGRAM
+// line first, a main BEGIN ... END last, `lines` lines in all.
+QString bigCompilableProgram(int lines = 100000);
 // The same in Windows-1252, with accented letters in comments.
 QString bigAccentedProgram(int lines = 100000);
 // One line of about `bytes` bytes of statements, no line break.

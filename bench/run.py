@@ -227,6 +227,10 @@ def main():
         row("Ctrl+End after edit: bare + C++ lexer", counts["ctrl_end_after_edit/bare_cpp"],
             counts["ctrl_end_after_edit/bare"], "M")
 
+    print("\nErrors as you type, with the real compiler (bench_live_check)", flush=True)
+    subprocess.run([os.path.join(build, "bench", "bench_live_check"), "--rounds", str(max(args.runs, 5) * 2)],
+                   check=True)
+
     print("\nEditor assistance, 20,000 function names (time of the step itself, median of %d repetitions)" % args.runs)
     a = google_benchmark(os.path.join(build, "bench", "bench_assist"), args.runs, field="real_time")
     insert = a["scintilla_insert_and_restyle_line/manual_time"]

@@ -17,6 +17,8 @@ void readAppSettings(const QString& configFile, AppSettings& settings) {
   readBoolean(appearance, "XPStyle", "1", settings.XPStyle);
   readBoolean(appearance, "BitmapBacks", "0", settings.BitmapBacks);
   settings.run.read(configFile);
+  const cInifile editor(configFile, QStringLiteral("Editor"));
+  readBoolean(editor, "CheckAsYouType", "1", settings.checkAsYouType);
 }
 
 void applyMenuStyles(AppSettings& settings) {

@@ -11,14 +11,16 @@ struct AppSettings {
   RunSettings run;
   bool XPStyle = false;
   bool BitmapBacks = false;
+  // The background check of the program while typing ("Editor"/"CheckAsYouType").
+  bool checkAsYouType = true;
   // Derived from XPStyle at start-up; they never change afterwards.
   int menuStyle = 0;
   int toolbarStyle = 0;
 };
 
-// Reads the settings from Config.ini in their order ("Appearance", then
-// "Run"). A key whose text is not a boolean leaves its setting as it was; the
-// other keys are still read.
+// Reads the settings from Config.ini in their order ("Appearance", "Run",
+// then "Editor"). A key whose text is not a boolean leaves its setting as it
+// was; the other keys are still read.
 void readAppSettings(const QString& configFile, AppSettings& settings);
 
 // menu style 1 and toolbar style 2 with the XP look, else 0 and 0.

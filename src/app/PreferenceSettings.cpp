@@ -20,6 +20,8 @@ PreferenceSettings readPreferenceSettings(const QString& configFile) {
   readBoolean(appearance, "XPStyle", "1", s.xpStyle);
   readBoolean(appearance, "BitmapBacks", "0", s.bitmapBacks);
   s.run.read(configFile);
+  const cInifile editor(configFile, QStringLiteral("Editor"));
+  readBoolean(editor, "CheckAsYouType", "1", s.checkAsYouType);
   return s;
 }
 
@@ -31,5 +33,7 @@ bool writePreferenceSettings(const QString& configFile, const PreferenceSettings
   written &= appearance.write(QStringLiteral("XPStyle"), booleanSettingText(s.xpStyle));
   written &= appearance.write(QStringLiteral("BitmapBacks"), booleanSettingText(s.bitmapBacks));
   written &= s.run.write(configFile);
+  cInifile editor(configFile, QStringLiteral("Editor"));
+  written &= editor.write(QStringLiteral("CheckAsYouType"), booleanSettingText(s.checkAsYouType));
   return written;
 }

@@ -4,7 +4,7 @@
 
 #include "toolchain/RunSettings.h"
 
-// The eight Config.ini values the preferences dialog shows, as it reads them.
+// The nine Config.ini values the preferences dialog shows, as it reads them.
 // A boolean whose text is neither a number nor True/False keeps the initial
 // value given here: the dialog's boxes start ticked for the XP look and the
 // debug mode.
@@ -13,12 +13,13 @@ struct PreferenceSettings {
   bool xpStyle = true;          // "Appearance" XPStyle
   bool bitmapBacks = false;     // "Appearance" BitmapBacks
   RunSettings run{.Debug = true};  // "Run"
+  bool checkAsYouType = true;   // "Editor" CheckAsYouType
 
   bool operator==(const PreferenceSettings&) const = default;
 };
 
 PreferenceSettings readPreferenceSettings(const QString& configFile);
 
-// Writes all eight keys (booleans as "True"/"False", AskFileRegister as
+// Writes all nine keys (booleans as "True"/"False", AskFileRegister as
 // "YES"/"NO"). Returns false when any write failed; the others are still written.
 bool writePreferenceSettings(const QString& configFile, const PreferenceSettings& settings);

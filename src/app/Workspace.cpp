@@ -248,6 +248,7 @@ frmDoc* Workspace::OpenSource(const QString& given, bool ask) {
     connect(doc->Cs(), &CodeEditor::linkClicked, doc,
             [this, doc](int line, int column) { followGraphicLink(doc, line, column); }, Qt::QueuedConnection);
     watchOpenFiles();
+    emit sourceDocumentOpened(doc);
   }
   markIfMainSource(doc, path);
   return doc;

@@ -130,6 +130,8 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   void programTreeChanged();
   // What a scan shows in the status bar while it reads; empty when done.
   void statusTextChanged(const QString& text);
+  // A new source document window was opened (and shown).
+  void sourceDocumentOpened(frmDoc* doc);
 
  private:
   void setUpDocumentArea();

@@ -18,6 +18,7 @@
 #include "app/DocumentTabMenu.h"
 #include "app/frmAbout.h"
 #include "app/frmPreferences.h"
+#include "app/IdeLiveCheck.h"
 #include "app/IdeToolchainHost.h"
 #include "app/MainMenu.h"
 #include "app/MainStatusBar.h"
@@ -77,6 +78,7 @@ void frmMain::load(const QString& commandLine) {
   setupToolbars();
   enableRunCommands();
   setupDockingPanels();
+  setupLiveCheck();
   if (!commandLine.isEmpty()) workspace_->OpenByExtension(paths::LongPathName(commandLine));
 }
 
@@ -166,6 +168,9 @@ void frmMain::setupDockingPanels() {
                    {QStringLiteral("fTodoList"), [this] { return todoListPanel(); }}});
 }
 
+// After the status panels: its line sits beside the first one.
+void frmMain::setupLiveCheck() { liveCheck_ = new IdeLiveCheck(app_, *this, *workspace_, *toolchain_); }
+
 frmProperties* frmMain::propertiesPanel() { return propertiesPanel_.get(); }
 
 frmTodoList* frmMain::todoListPanel() { return todoList_.get(); }
@@ -214,6 +219,7 @@ void frmMain::showPreferences() {
   if (!preferences_) {
     preferences_ = new frmPreferences(app_, this);
     preferences_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(preferences_, &QDialog::accepted, liveCheck_, &IdeLiveCheck::applySettings);
   }
   preferences_->show();
   preferences_->raise();

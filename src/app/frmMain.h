@@ -14,6 +14,7 @@ class DockingHost;
 class frmProperties;
 class frmTodoList;
 class Frm_tree;
+class IdeLiveCheck;
 class IdeToolchainHost;
 class MainMenu;
 class ProjectWindows;
@@ -46,6 +47,7 @@ class frmMain : public QMainWindow {
   Workspace& workspace() { return *workspace_; }
   DockingHost& docking() { return *docking_; }
   IdeToolchainHost& toolchain() { return *toolchain_; }
+  IdeLiveCheck& liveCheck() { return *liveCheck_; }
   ProjectWindows& projectWindows() { return *projectWindows_; }
   MainToolbars& toolbars() { return *toolbars_; }
   MainStatusBar& statusPanels() { return *statusPanels_; }
@@ -94,6 +96,7 @@ class frmMain : public QMainWindow {
   void setupRecentLists();
   void setupToolbars();
   void setupDockingPanels();
+  void setupLiveCheck();
   Frm_tree* makeInspectorPanel();
 
   AppContext& app_;
@@ -103,6 +106,7 @@ class frmMain : public QMainWindow {
   PanelOnDemand<frmProperties> propertiesPanel_;
   PanelOnDemand<frmTodoList> todoList_;
   IdeToolchainHost* toolchain_ = nullptr;
+  IdeLiveCheck* liveCheck_ = nullptr;
   ProjectWindows* projectWindows_ = nullptr;
   MainToolbars* toolbars_ = nullptr;
   MainStatusBar* statusPanels_ = nullptr;

@@ -183,6 +183,9 @@ QWidget* frmPreferences::makeCompilationPage() {
   auto* options = new QGroupBox(QStringLiteral("Compilation && execution:"));
   auto* optionsLayout = new QVBoxLayout(options);
   for (QCheckBox* box : {chkDebug_, chkFilter_, chkDoubleBuffer_, chkSaveOnExecute_}) optionsLayout->addWidget(box);
+  chkCheckAsYouType_ = makeCheckBox(
+      QStringLiteral("chkCheckAsYouType"), QStringLiteral("Check the program for errors while typing"),
+      QStringLiteral("The compiler checks a copy of the program in the background and marks its first error"));
 
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(label);
@@ -190,6 +193,7 @@ QWidget* frmPreferences::makeCompilationPage() {
   layout->addWidget(lblCompiler_);
   layout->addSpacing(8);
   layout->addWidget(options);
+  layout->addWidget(chkCheckAsYouType_);
   layout->addStretch();
   return page;
 }
@@ -266,6 +270,7 @@ void frmPreferences::showSettings(const PreferenceSettings& s) {
   chkFilter_->setChecked(s.run.Filter);
   chkDoubleBuffer_->setChecked(s.run.DoubleBuffer);
   chkSaveOnExecute_->setChecked(s.run.SaveOnExecute);
+  chkCheckAsYouType_->setChecked(s.checkAsYouType);
 }
 
 PreferenceSettings frmPreferences::shownSettings() const {
@@ -278,6 +283,7 @@ PreferenceSettings frmPreferences::shownSettings() const {
   s.run.Filter = chkFilter_->isChecked();
   s.run.DoubleBuffer = chkDoubleBuffer_->isChecked();
   s.run.SaveOnExecute = chkSaveOnExecute_->isChecked();
+  s.checkAsYouType = chkCheckAsYouType_->isChecked();
   return s;
 }
 
@@ -289,11 +295,13 @@ void frmPreferences::cmdOK_Click() {
   accept();
 }
 
-// Debug, filtering and double buffering take effect at once: they are read
-// back into the running settings. The look takes effect at the next start.
+// Debug, filtering, double buffering and checking while typing take effect
+// at once: they are read back into the running settings. The look takes
+// effect at the next start.
 void frmPreferences::writeSettings() {
   const bool written = writePreferenceSettings(configFile(), shownSettings());
   app_.settings.run.read(configFile());
+  app_.settings.checkAsYouType = readPreferenceSettings(configFile()).checkAsYouType;
   if (!written) app_.ui.message(QStringLiteral("Failed to save value."), MsgIcon::Information);
 }
 

@@ -56,6 +56,7 @@ class frmPreferences : public QDialog {
   QCheckBox* chkFilter_ = nullptr;
   QCheckBox* chkDoubleBuffer_ = nullptr;
   QCheckBox* chkSaveOnExecute_ = nullptr;
+  QCheckBox* chkCheckAsYouType_ = nullptr;
   QTreeWidget* fileTypes_ = nullptr;
   QCheckBox* chkDcb_ = nullptr;
   QCheckBox* chkAskRegister_ = nullptr;

@@ -51,7 +51,10 @@ void ExecuteCapture::start(const QString& program, const QStringList& arguments,
   process_->setStandardInputFile(QProcess::nullDevice());
   process_->setWorkingDirectory(workingFolder);
   process_->setProcessEnvironment(compilerEnvironment());
-  fenixprocess::leadOwnGroup(*process_);
+  if (background_)
+    fenixprocess::leadOwnGroupInBackground(*process_);
+  else
+    fenixprocess::leadOwnGroup(*process_);
   connect(process_, &QProcess::readyReadStandardOutput, this, &ExecuteCapture::readAvailable);
   connect(process_, &QProcess::finished, this, &ExecuteCapture::onProcessFinished);
   connect(process_, &QProcess::errorOccurred, this, &ExecuteCapture::onProcessError);

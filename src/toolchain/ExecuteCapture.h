@@ -25,6 +25,8 @@ class ExecuteCapture : public QObject {
   // The outcome arrives through finished(), also when the start fails.
   // Does nothing while a child is running.
   void start(const QString& program, const QStringList& arguments, const QString& workingFolder);
+  // Children started from now on run at a lower priority (background work).
+  void setBackground(bool background) { background_ = background; }
   bool isRunning() const { return running_; }
   // Ends the child; finished() then reports stopped = true.
   void stop();
@@ -61,4 +63,5 @@ class ExecuteCapture : public QObject {
   bool stopped_ = false;
   bool crashed_ = false;
   int exitCode_ = 0;
+  bool background_ = false;
 };

@@ -10,6 +10,13 @@ void leadOwnGroup(QProcess& process) {
   process.setChildProcessModifier([] { ::setpgid(0, 0); });
 }
 
+void leadOwnGroupInBackground(QProcess& process) {
+  process.setChildProcessModifier([] {
+    ::setpgid(0, 0);
+    [[maybe_unused]] const int niceness = ::nice(10);
+  });
+}
+
 void killGroup(QProcess& process) {
   const qint64 pid = process.processId();
   if (pid > 0) ::kill(-static_cast<pid_t>(pid), SIGKILL);

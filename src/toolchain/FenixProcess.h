@@ -12,6 +12,9 @@ namespace fenixprocess {
 
 // Makes the process, when started, the leader of a new group.
 void leadOwnGroup(QProcess& process);
+// The same, for background work: the process also runs at a lower priority
+// (nice 10), so that the window keeps the processor while the user types.
+void leadOwnGroupInBackground(QProcess& process);
 
 // Kills the process's group at once (SIGKILL: Fenix games turn SIGTERM into a
 // quit event that they may ignore).

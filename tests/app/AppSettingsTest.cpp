@@ -21,13 +21,15 @@ TEST(AppSettings, MissingFileGivesEveryDefault) {
   EXPECT_FALSE(s.run.Filter);
   EXPECT_FALSE(s.run.DoubleBuffer);
   EXPECT_FALSE(s.BitmapBacks);
+  EXPECT_TRUE(s.checkAsYouType);
 }
 
 TEST(AppSettings, UnreadableBooleansStayFalseAndOthersAreStillRead) {
   TempProgramFolder folder;
   folder.write("Config.ini",
                "[Appearance]\r\nXPStyle=no\r\nBitmapBacks=TRUE\r\n"
-               "[Run]\r\nFenixPath= \r\nDebug=no\r\nFilter=2\r\nDoubleBuffer=\" \"\r\n");
+               "[Run]\r\nFenixPath= \r\nDebug=no\r\nFilter=2\r\nDoubleBuffer=\" \"\r\n"
+               "[Editor]\r\nCheckAsYouType=0\r\n");
   const AppSettings s = readFrom(folder);
   EXPECT_FALSE(s.XPStyle);
   EXPECT_TRUE(s.BitmapBacks);
@@ -35,6 +37,7 @@ TEST(AppSettings, UnreadableBooleansStayFalseAndOthersAreStillRead) {
   EXPECT_FALSE(s.run.Debug);
   EXPECT_TRUE(s.run.Filter);
   EXPECT_FALSE(s.run.DoubleBuffer);
+  EXPECT_FALSE(s.checkAsYouType);
 }
 
 TEST(AppSettings, FenixPathIsTakenAsItReads) {

@@ -12,6 +12,8 @@ class IdeFixture : public WorkspaceFixture {
  protected:
   void SetUp() override {
     loadLanguage();
+    // No background compiler beside other features' tests (LiveCheckWiringTest turns it on).
+    app.settings.checkAsYouType = checkAsYouType;
     window = std::make_unique<frmMain>(app);
     window->load({});
     workspace_ = &window->workspace();
@@ -25,5 +27,6 @@ class IdeFixture : public WorkspaceFixture {
     window.reset();
   }
 
+  bool checkAsYouType = false;
   std::unique_ptr<frmMain> window;
 };

@@ -15,6 +15,7 @@ TEST(PreferenceSettings, MissingFileReadsAsTheDialogsDefaults) {
   EXPECT_FALSE(s.run.Filter);
   EXPECT_FALSE(s.run.DoubleBuffer);
   EXPECT_FALSE(s.run.SaveOnExecute);
+  EXPECT_TRUE(s.checkAsYouType);
   EXPECT_EQ(s.run.FenixPath, "");
 }
 
@@ -48,6 +49,7 @@ TEST(PreferenceSettings, EveryValueSurvivesAWriteAndARead) {
   flipped.bitmapBacks = true;
   flipped.run = {.FenixPath = "/opt/fenix 0.84", .Debug = false, .Filter = true, .DoubleBuffer = true,
                  .SaveOnExecute = true};
+  flipped.checkAsYouType = false;
   for (const PreferenceSettings& settings : {flipped, PreferenceSettings{}}) {
     ASSERT_TRUE(writePreferenceSettings(file, settings));
     EXPECT_EQ(readPreferenceSettings(file), settings);
@@ -55,7 +57,8 @@ TEST(PreferenceSettings, EveryValueSurvivesAWriteAndARead) {
   writePreferenceSettings(file, flipped);
   const QByteArray text = folder.read("Config.ini");
   for (const char* line : {"AskFileRegister=NO\r\n", "XPStyle=False\r\n", "BitmapBacks=True\r\n",
-                           "FenixPath=/opt/fenix 0.84\r\n", "Debug=False\r\n", "SaveOnExecute=True\r\n"})
+                           "FenixPath=/opt/fenix 0.84\r\n", "Debug=False\r\n", "SaveOnExecute=True\r\n",
+                           "CheckAsYouType=False\r\n"})
     EXPECT_TRUE(text.contains(line)) << line << "\n" << text.toStdString();
 }
 

@@ -100,8 +100,9 @@ TEST_F(PreferencesTest, OpensOnItsThreePagesWithTheStoredValues) {
 
 TEST_F(PreferencesTest, OkWritesEveryControlAndTheRunningSettingsFollow) {
   auto dialog = openDialog();
+  EXPECT_TRUE(box(*dialog, "chkCheckAsYouType")->isChecked()) << "on unless turned off";
   for (const char* name : {"chkAskRegister", "chkXPStyle", "chkBitmapBacks", "chkDebug", "chkFilter",
-                           "chkDoubleBuffer", "chkSaveOnExecute"})
+                           "chkDoubleBuffer", "chkSaveOnExecute", "chkCheckAsYouType"})
     box(*dialog, name)->toggle();
   ui.answerFolder(folder.file("fenix 2"));
   control<QToolButton>(*dialog, "cmdBrowse")->click();
@@ -116,6 +117,7 @@ TEST_F(PreferencesTest, OkWritesEveryControlAndTheRunningSettingsFollow) {
   EXPECT_FALSE(stored.run.Debug);
   EXPECT_TRUE(stored.run.Filter);
   EXPECT_TRUE(stored.run.DoubleBuffer);
+  EXPECT_FALSE(stored.checkAsYouType);
   const QByteArray text = folder.read("Config.ini");
   EXPECT_TRUE(text.contains("AskFileRegister=NO\r\n")) << text.toStdString();
   EXPECT_TRUE(text.contains("SaveOnExecute=True\r\n")) << text.toStdString();
@@ -124,6 +126,7 @@ TEST_F(PreferencesTest, OkWritesEveryControlAndTheRunningSettingsFollow) {
   EXPECT_FALSE(app.settings.run.Debug);
   EXPECT_TRUE(app.settings.run.Filter);
   EXPECT_TRUE(app.settings.run.DoubleBuffer);
+  EXPECT_FALSE(app.settings.checkAsYouType);
   EXPECT_FALSE(app.settings.BitmapBacks);
   EXPECT_FALSE(dialog->isVisible());
 }

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
+#include <tuple>
 #include <functional>
 
 #include "base/AtomicFile.h"
@@ -552,4 +554,61 @@ TEST(CodeEditorEdits, KeysAreReportedAsByABareEditor) {
   EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK),
             bare.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK));
   EXPECT_EQ(editor.text(), bare.text());
+}
+
+// The background check's error in place: a squiggle and a margin mark that
+// move with the text, and the message when the pointer rests on either.
+TEST_F(CodeEditorTest, TheErrorMarkFollowsEditsAndShowsItsMessageOnHover) {
+  const QString message = "Unknown identifier (\"ENDER\")";
+  editor.setErrorMark(6, 4, 9, message);
+  std::optional<CodeEditor::ErrorMark> mark = editor.errorMark();
+  ASSERT_TRUE(mark);
+  EXPECT_EQ(std::make_tuple(mark->line, mark->fromColumn, mark->toColumn, mark->message),
+            std::make_tuple(6, 4, 9, message));
+  EXPECT_NE(editor.markersAtLine(6), 0u);
+  EXPECT_FALSE(editor.isModified()) << "a mark is no edit";
+
+  caretAt(6, 0);
+  editor.insertAtCaret("  ");
+  caretAt(0, 0);
+  editor.insertAtCaret("// a new first line\n");
+  mark = editor.errorMark();
+  ASSERT_TRUE(mark);
+  EXPECT_EQ(std::make_tuple(mark->line, mark->fromColumn, mark->toColumn), std::make_tuple(7, 6, 11));
+  EXPECT_EQ(editor.lineText(7).mid(6, 5), "ender");
+
+  const auto hover = [&](QPoint point) {
+    QHelpEvent event(QEvent::ToolTip, point, editor.viewport()->mapToGlobal(point));
+    QApplication::sendEvent(editor.viewport(), &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  const auto pointOf = [&](int line, int column) {
+    const long position = editor.positionFromLineIndex(line, column);
+    const int height = int(editor.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, line));
+    return QPoint(int(editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position)) + 2,
+                  int(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position)) + height / 2);
+  };
+  // Elsewhere the tip goes (after Qt's short delay).
+  const auto hidesOver = [&](QPoint point) {
+    hover(point);
+    return QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000);
+  };
+  EXPECT_EQ(hover(pointOf(7, 7)), message);
+  EXPECT_TRUE(hidesOver(pointOf(0, 3)));
+  EXPECT_EQ(hover(QPoint(3, pointOf(7, 0).y())), message) << "beside the line, over the margins";
+  EXPECT_TRUE(hidesOver(QPoint(3, pointOf(2, 0).y())));
+
+  // A new mark replaces the last; a mark with nothing to underline is still in the margin.
+  editor.setErrorMark(1, 0, 0, "END expected (EOF)");
+  EXPECT_EQ(editor.markersAtLine(7), 0u);
+  mark = editor.errorMark();
+  ASSERT_TRUE(mark);
+  EXPECT_EQ(std::make_tuple(mark->line, mark->fromColumn, mark->toColumn), std::make_tuple(1, 0, 0));
+  keepScreenshot(editor.grab().toImage(), "editor-error-mark.png");
+  editor.clearErrorMark();
+  EXPECT_FALSE(editor.errorMark());
+  EXPECT_EQ(editor.markersAtLine(1), 0u);
+  editor.setErrorMark(2, 4, 9, message);
+  editor.loadText(kProgram);
+  EXPECT_FALSE(editor.errorMark()) << "a reloaded text has not been checked";
 }

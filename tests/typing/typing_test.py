@@ -313,6 +313,11 @@ def main():
         ide.key("ctrl+End")
         # The global renamed, then the caret leaves its line: the inspector rescans.
         rename_declaration(ide, first, 6, "score", "points", ["Down"])
+        # An error typed, then a pause: the background check (on, with the
+        # compiler on PATH) marks it in the window while typing goes on.
+        first.line("not_a_process(1);")
+        ide.settle("pausing on a typed error while the check marks it", 1.5)
+        first.line("// after the error")
         ide.key("ctrl+s")
         eol = b"\n"
         game_text = first.text("\n").encode()

@@ -10,17 +10,14 @@
 #include <utility>
 
 #include "editor/ui/CodeEditorAccessible.h"
+#include "editor/ui/CodeEditorMarks.h"
 #include "editor/ui/FenixLexer.h"
 #include "editor/ui/FindReplaceDialog.h"
 #include "editor/ui/GoToLineDialog.h"
 
-namespace {
+using namespace codeeditormarks;
 
-constexpr int kLineNumberMargin = 0;
-constexpr int kSymbolMargin = 1;
-constexpr int kBookmarkMarker = 1;
-constexpr int kHighlightMarker = 2;
-constexpr int kHighlightArrowMarker = 3;
+namespace {
 
 const QColor kMarginBackground(244, 241, 226);
 const QColor kLineNumberColour(140, 130, 120);
@@ -93,7 +90,7 @@ void CodeEditor::setUpAppearance() {
   setMarginType(kSymbolMargin, SymbolMargin);
   setMarginWidth(kSymbolMargin, 18);
   setMarginSensitivity(kSymbolMargin, true);
-  setMarginMarkerMask(kSymbolMargin, (1 << kBookmarkMarker) | (1 << kHighlightArrowMarker));
+  setMarginMarkerMask(kSymbolMargin, (1 << kBookmarkMarker) | (1 << kHighlightArrowMarker) | (1 << kErrorMarker));
   setFolding(NoFoldStyle);
   setEolMode(EolUnix);
   // Text above the shown lines that needs colouring first (after an edit
@@ -117,6 +114,7 @@ void CodeEditor::setUpMarkers() {
   markerDefine(RightArrow, kHighlightArrowMarker);
   setMarkerBackgroundColor(QColor(204, 0, 0), kHighlightArrowMarker);
   setMarkerForegroundColor(QColor(150, 0, 0), kHighlightArrowMarker);
+  setUpErrorMark();
 }
 
 void CodeEditor::updateLineNumberWidth() {
@@ -207,11 +205,18 @@ void CodeEditor::loadText(const QString& text) {
   loading_ = false;
   lastRange_.reset();
   setHighlightedLine(-1);
+  clearErrorMark();
 }
 
 QString CodeEditor::wholeText() const {
   const long length = SendScintilla(SCI_GETLENGTH);
   return QString::fromUtf8(textRange(0, length));
+}
+
+QByteArray CodeEditor::utf8Text() const {
+  const long length = SendScintilla(SCI_GETLENGTH);
+  const auto* text = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+  return text ? QByteArray(text, length) : QByteArray();
 }
 
 QByteArray CodeEditor::textRange(long from, long to) const {

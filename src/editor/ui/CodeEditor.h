@@ -69,6 +69,8 @@ class CodeEditor : public QsciScintilla {
   void loadText(const QString& text);
   // The whole text, NUL characters included.
   QString wholeText() const;
+  // The same as the editor holds it, in UTF-8: one copy of its buffer.
+  QByteArray utf8Text() const;
   // The line end that Enter inserts.
   void setLineEnding(LineEnding ending);
   int lineCount() const;
@@ -117,6 +119,21 @@ class CodeEditor : public QsciScintilla {
   // The mark follows its line when lines are added or removed above it.
   int highlightedLine() const;
   void setHighlightedLine(int line);
+
+  // --- The background check's error: a squiggle under the characters
+  // [fromColumn, toColumn) of a line, a mark in the symbol margin, and the
+  // message as the tooltip of both. They follow edits; a new mark replaces
+  // the last. ---
+  struct ErrorMark {
+    int line;
+    int fromColumn;
+    int toColumn;
+    QString message;
+  };
+  void setErrorMark(int line, int fromColumn, int toColumn, const QString& message);
+  void clearErrorMark();
+  // Where the mark is now, if there is one.
+  std::optional<ErrorMark> errorMark() const;
 
   // --- The token at the caret (the one the caret stands after) ---
   TokenKind tokenKindAtCaret() const;
@@ -222,6 +239,8 @@ class CodeEditor : public QsciScintilla {
   void inputMethodEvent(QInputMethodEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // Hovering over the error mark shows its message.
+  bool viewportEvent(QEvent* event) override;
 
  private:
   struct RegisteredCommand {
@@ -241,6 +260,8 @@ class CodeEditor : public QsciScintilla {
 
   void setUpAppearance();
   void setUpMarkers();
+  void setUpErrorMark();
+  bool isOverErrorMark(const QPoint& point) const;
   void updateLineNumberWidth();
   void onUpdateUi(int updated);
   void settleUpdate();
@@ -277,6 +298,8 @@ class CodeEditor : public QsciScintilla {
   bool callTipShown_ = false;
   int highlightHandle_ = -1;
   int highlightArrowHandle_ = -1;
+  int errorHandle_ = -1;
+  QString errorMessage_;
   bool closingCallTip_ = false;
   QByteArray shownCallTip_;
 };

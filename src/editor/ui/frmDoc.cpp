@@ -66,7 +66,14 @@ void frmDoc::MakeCaption() {
   QString caption = host_.isMainSource(this) ? QStringLiteral("> ") + captionText() : captionText();
   if (deletedOnDisk_) caption += QStringLiteral(" (deleted)");
   if (document_->IsDirty()) caption += '*';
+  if (!checkNote_.isEmpty()) caption += QStringLiteral(" \u2014 ") + checkNote_;
   setWindowTitle(caption);
+}
+
+void frmDoc::setCheckNote(const QString& note) {
+  if (note == checkNote_) return;
+  checkNote_ = note;
+  MakeCaption();
 }
 
 bool frmDoc::confirmClose() {
@@ -103,6 +110,12 @@ void frmDoc::deactivated() { MakeCaption(); }
 // Sent from inside the editor's edit: only the state changes here.
 void frmDoc::onTextChanged() {
   document_->setIsDirty(true);
+  if (!std::exchange(editReportDue_, true)) {
+    afterEdit_.post([this] {
+      editReportDue_ = false;
+      emit textEdited();
+    });
+  }
   if (!rangoActual_ || mustRefresh_ || std::exchange(declarationCheckDue_, true)) return;
   afterEdit_.post([this] {
     declarationCheckDue_ = false;

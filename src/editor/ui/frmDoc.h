@@ -45,8 +45,10 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   // asked about first.
   bool SaveDocument(bool bSaveAs = false) override;
   // "> " for the main source, the caption text, "(deleted)" when the file
-  // is gone from the disk, "*" when modified.
+  // is gone from the disk, "*" when modified, then the check note.
   void MakeCaption() override;
+  // A note the tab shows after the caption ("error in engine.inc:12"); empty for none.
+  void setCheckNote(const QString& note);
 
   // The name lives in the TextDocument.
   QString filename() const override;
@@ -70,6 +72,11 @@ class frmDoc : public DocumentWindow, public SourceDocument {
  signals:
   // `filename` changed (saving under another name).
   void filenameChanged();
+  // The text was edited; sent after the editor's notice has returned, once
+  // for the edits of one event.
+  void textEdited();
+  // The text was written to its file.
+  void saved();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -100,6 +107,8 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   // Work that the editor's notices start, run once they return.
   PostedCalls afterEdit_{*this};
   bool declarationCheckDue_ = false;
+  bool editReportDue_ = false;
+  QString checkNote_;
   bool refreshDue_ = false;
   std::optional<SelectionRange> rangoActual_;
   bool deletedOnDisk_ = false;

@@ -71,6 +71,7 @@ bool frmDoc::SaveDocument(bool bSaveAs) {
   deletedOnDisk_ = false;
   MakeCaption();
   if (mustRefresh_) refreshSymbolsLater();
+  emit saved();
   return true;
 }
 
