@@ -103,13 +103,11 @@ std::optional<QString> cProject::entryOnDisk(const QString& stored, projectpaths
   const QString absolute = AbsolutePath(stored);
   // A name with a NUL in it names no file.
   if (absolute.contains(QChar(0))) return std::nullopt;
-  QString file = absolute;
-  // A plain lookup: folders and missing files do not count.
-  if (!QFileInfo(file).isFile()) {
-    const QStringList matches = lookup.filesIgnoringCase(projectFolder(), absolute);
-    if (matches.size() != 1) return std::nullopt;
-    file = matches.first();
-  }
+  // Folders and missing files do not count; a name in other letter case
+  // counts when exactly one file matches.
+  const QStringList files = lookup.filesNamed(absolute);
+  if (files.size() != 1) return std::nullopt;
+  const QString& file = files.first();
   if (projectpaths::isStoredAbsolute(stored)) return makePathRelative(file);
   if (file == absolute) return QString(stored).replace('/', '\\');
   return QDir(projectFolder()).relativeFilePath(file).replace('/', '\\');
@@ -161,7 +159,7 @@ void cProject::apply(ProjectFileData& data) {
   compilationDir_ = data.compilationDir;
   mainSource_ = data.mainSource;
   // Folders are listed once for the whole load.
-  projectpaths::CaseBlindLookup lookup;
+  projectpaths::CaseBlindLookup lookup(projectFolder());
   // A main program named in other letter case, as on Windows, takes the disk's names.
   if (!mainSource_.isEmpty() && !QFileInfo(AbsolutePath(mainSource_)).isFile())
     mainSource_ = entryOnDisk(mainSource_, lookup).value_or(mainSource_);

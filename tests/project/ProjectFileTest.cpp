@@ -3,6 +3,7 @@
 #include "ProjectTestSupport.h"
 #include "base/cInifile.h"
 #include "project/NewProjectDefaults.h"
+#include "support/SpecialFiles.h"
 
 namespace {
 
@@ -221,6 +222,34 @@ TEST_F(ProjectFileTest, ManyMissingFilesAreReportedInOneMessage) {
                                                 named.join(", ") +
                                                 QString::fromUtf8(", …, They will be removed from the project.")}));
   EXPECT_EQ(entries(reopened), QStringList({"src\\f0.prg"}));
+}
+
+// Loading decides from folder listings which entries are files; whatever
+// took a listed file's place and is no regular file does not count, in the
+// same letter case or another.
+TEST_F(ProjectFileTest, EntriesReplacedByNoRegularFileAreDropped) {
+  project.setFilename(folder.projectFile());
+  for (const char* name : {"kept.prg", "linked.prg", "folder.prg", "pipe.prg", "broken.prg", "other.prg"}) {
+    folder.touch(QString("src/") + name);
+    ASSERT_TRUE(project.AddFile(folder.path(QString("src/") + name), false));
+  }
+  ASSERT_TRUE(project.Save());
+  for (const char* name : {"linked.prg", "folder.prg", "pipe.prg", "broken.prg", "other.prg"})
+    ASSERT_TRUE(QFile::remove(folder.path(QString("src/") + name)));
+  ASSERT_TRUE(QFile::link(folder.path("src/kept.prg"), folder.path("src/linked.prg")));
+  ASSERT_TRUE(QDir().mkdir(folder.path("src/folder.prg")));
+  ASSERT_TRUE(specialfiles::makeFifo(folder.path("src/pipe.prg")));
+  ASSERT_TRUE(QFile::link(folder.path("src/nowhere"), folder.path("src/broken.prg")));
+  ASSERT_TRUE(specialfiles::makeFifo(folder.path("src/OTHER.prg")));
+
+  cProject reopened(folder.ui);
+  reopened.setFilename(folder.projectFile());
+  folder.ui.clear();
+  ASSERT_TRUE(reopened.LoadProject());
+  EXPECT_EQ(entries(reopened), QStringList({"src\\kept.prg", "src\\linked.prg"}));
+  EXPECT_EQ(folder.ui.messages(),
+            QStringList({"4 files listed in the project no longer exist: src\\folder.prg, src\\pipe.prg, "
+                         "src\\broken.prg, src\\other.prg, They will be removed from the project."}));
 }
 
 TEST_F(ProjectFileTest, CompilationSettingsInTheSettingsFile) {
