@@ -7,20 +7,13 @@
 
 #include "map/GraphicFiles.h"
 #include "map/MapFiles.h"
+#include "support/ScratchFolder.h"
 #include "tools/CliRunner.h"
 
 namespace {
 
 class FpgCli : public ::testing::Test {
  protected:
-  QString write(const QString& name, const QByteArray& bytes) {
-    const QString path = QDir::cleanPath(dir.filePath(name));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-  }
-
   // Palette 1 red, 2 (10, 20, 30). The tile: red, black, slate; black, slate, red.
   static FpgFile collection() {
     FpgFile file;
@@ -42,11 +35,11 @@ class FpgCli : public ::testing::Test {
     return file;
   }
 
-  QTemporaryDir dir;
+  ScratchFolder dir;
 };
 
 TEST_F(FpgCli, ListPrintsEveryGraphicInFileOrder) {
-  const QString fpg = write(QStringLiteral("menu.fpg"), gzipped(collection().bytes()));
+  const QString fpg = dir.write(QStringLiteral("menu.fpg"), gzipped(collection().bytes()));
   const CliRun json = runCli({"fpg", "list", fpg, "--json"});
   EXPECT_EQ(json.exitCode, 0) << json.err.toStdString();
   EXPECT_TRUE(json.err.isEmpty());
@@ -63,15 +56,15 @@ TEST_F(FpgCli, ListPrintsEveryGraphicInFileOrder) {
 
 TEST_F(FpgCli, ADamagedCollectionListsItsWholeGraphicsAndSaysWhatIsWrong) {
   const QByteArray bytes = collection().bytes();
-  const QString fpg = write(QStringLiteral("cut.fpg"), bytes.left(bytes.size() - 1));
+  const QString fpg = dir.write(QStringLiteral("cut.fpg"), bytes.left(bytes.size() - 1));
   const CliRun run = runCli({"fpg", "list", fpg});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.out.startsWith("70000\t")) << run.out.toStdString();
   EXPECT_EQ(run.out.count('\n'), 1);
   EXPECT_EQ(QString::fromUtf8(run.err), fpg + ": cut short inside graphic 2 (code 4); it and the rest of the file are missing\n");
 
-  const QString map = write(QStringLiteral("a.fpg"), gzipped(MapFile{}.bytes()));
-  for (const QStringList& args : {QStringList{"fpg", "list", map}, QStringList{"fpg", "png", map, "1", dir.filePath("x.png")}}) {
+  const QString map = dir.write(QStringLiteral("a.fpg"), gzipped(MapFile{}.bytes()));
+  for (const QStringList& args : {QStringList{"fpg", "list", map}, QStringList{"fpg", "png", map, "1", dir.file("x.png")}}) {
     const CliRun refused = runCli(args);
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(QString::fromUtf8(refused.err),
@@ -81,8 +74,8 @@ TEST_F(FpgCli, ADamagedCollectionListsItsWholeGraphicsAndSaysWhatIsWrong) {
 }
 
 TEST_F(FpgCli, PngDrawsTheGraphicOfACodeAsTheViewDoes) {
-  const QString fpg = write(QStringLiteral("menu.fpg"), withBadCrc(gzipped(collection().bytes())));
-  const QString out = dir.filePath(QStringLiteral("out.png"));
+  const QString fpg = dir.write(QStringLiteral("menu.fpg"), withBadCrc(gzipped(collection().bytes())));
+  const QString out = dir.file(QStringLiteral("out.png"));
   const QRgb red = 0xFFFF0000, black = 0xFF000000;
   const QRgb slate = qRgb((5 << 3) | (5 >> 2), (10 << 3) | (10 >> 2), (15 << 3) | (15 >> 2));
   ASSERT_EQ(runCli({"fpg", "png", fpg, "70000", out}).exitCode, 0);

@@ -7,20 +7,13 @@
 
 #include "map/MapFiles.h"
 #include "support/SpecialFiles.h"
+#include "support/ScratchFolder.h"
 #include "tools/CliRunner.h"
 
 namespace {
 
 class MapCli : public ::testing::Test {
  protected:
-  QString write(const QString& name, const QByteArray& bytes) {
-    const QString path = QDir::cleanPath(dir.filePath(name));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-  }
-
   // A 3x2 paletted map: red, black, a grey-blue; then black, white, red.
   QString paletted() {
     MapFile file;
@@ -35,10 +28,10 @@ class MapCli : public ::testing::Test {
     file.sequenceLength = 2;
     file.speed = 25;
     file.pixels = QByteArray("\x01\x00\x02\x00\x03\x01" "\x00\x00\x00\x00\x00\x00", 12);
-    return write(QStringLiteral("tile.map"), gzipped(file.bytes()));
+    return dir.write(QStringLiteral("tile.map"), gzipped(file.bytes()));
   }
 
-  QTemporaryDir dir;
+  ScratchFolder dir;
 };
 
 TEST_F(MapCli, InfoPrintsTheHeader) {
@@ -55,14 +48,14 @@ TEST_F(MapCli, InfoPrintsTheHeader) {
 }
 
 TEST_F(MapCli, LoadErrorsAreTheIdesMessages) {
-  const QString missing = QDir::cleanPath(dir.filePath(QStringLiteral("missing.map")));
-  const QString other = write(QStringLiteral("other.map"), "fpg\x1a\x0d\x0a\0\0 and more");
-  const QString fifo = QDir::cleanPath(dir.filePath(QStringLiteral("fifo.map")));
+  const QString missing = dir.file(QStringLiteral("missing.map"));
+  const QString other = dir.write(QStringLiteral("other.map"), "fpg\x1a\x0d\x0a\0\0 and more");
+  const QString fifo = dir.file(QStringLiteral("fifo.map"));
   ASSERT_TRUE(specialfiles::makeFifo(fifo));
   for (const auto& [file, message] : {std::pair{missing, QStringLiteral("fichero no encontrado")},
                                      std::pair{other, QStringLiteral("no es un fichero de tipo compatible")},
                                      std::pair{fifo, QStringLiteral("not a file")}}) {
-    for (const QStringList& args : {QStringList{"map", "info", file}, QStringList{"map", "png", file, dir.filePath("x.png")}}) {
+    for (const QStringList& args : {QStringList{"map", "info", file}, QStringList{"map", "png", file, dir.file("x.png")}}) {
       const CliRun run = runCli(args);
       EXPECT_EQ(run.exitCode, 1);
       EXPECT_EQ(QString::fromUtf8(run.err), file + ": " + message + '\n');
@@ -73,7 +66,7 @@ TEST_F(MapCli, LoadErrorsAreTheIdesMessages) {
 
 TEST_F(MapCli, PngShowsThePixelsAsTheViewDraws) {
   const QString map = paletted();
-  const QString out = dir.filePath(QStringLiteral("out.png"));
+  const QString out = dir.file(QStringLiteral("out.png"));
   const QRgb red = 0xFFFF0000, black = 0xFF000000, white = 0xFFFFFFFF;
   const QRgb greyBlue = qRgb((5 << 3) | (5 >> 2), (10 << 3) | (10 >> 2), (15 << 3) | (15 >> 2));
 
@@ -101,9 +94,9 @@ TEST_F(MapCli, PngShowsThePixelsAsTheViewDraws) {
 TEST_F(MapCli, ZoomOutsideTheViewsLimitsIsAUsageError) {
   const QString map = paletted();
   for (const char* zoom : {"0.05", "9", "big"}) {
-    const CliRun run = runCli({"map", "png", map, dir.filePath("z.png"), "--zoom", zoom});
+    const CliRun run = runCli({"map", "png", map, dir.file("z.png"), "--zoom", zoom});
     EXPECT_EQ(run.exitCode, 2) << zoom;
-    EXPECT_FALSE(QFile::exists(dir.filePath("z.png")));
+    EXPECT_FALSE(QFile::exists(dir.file("z.png")));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "project/cProject.h"
+#include "support/ScratchFolder.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/SpecialFiles.h"
 #include "support/TempProgramFolder.h"
@@ -15,20 +16,12 @@
 
 class ScanCli : public ::testing::Test {
  protected:
-  QString write(const QString& relative, const QByteArray& bytes) const {
-    const QString file = dir.path() + '/' + relative;
-    QDir().mkpath(QFileInfo(file).path());
-    QFile out(file);
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(bytes);
-    return file;
-  }
-  QTemporaryDir dir;
+  ScratchFolder dir;
 };
 
 TEST_F(ScanCli, PrintsTheStoreInCacheFormat) {
-  const QString main = write("main.prg", "include \"lib.inc\";\nprocess hero(x)\n");
-  const QString lib = write("lib.inc", "global int score; end\n");
+  const QString main = dir.write("main.prg", "include \"lib.inc\";\nprocess hero(x)\n");
+  const QString lib = dir.write("lib.inc", "global int score; end\n");
   const CliRun run = runCli({"scan", main});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_EQ(run.err, "");
@@ -41,8 +34,8 @@ TEST_F(ScanCli, PrintsTheStoreInCacheFormat) {
 }
 
 TEST_F(ScanCli, JsonWithAProjectStartsAtTheMainSource) {
-  const QString main = write("main.prg", "include \"lib.inc\";\nprocess hero(x)\n");
-  const QString lib = write("lib.inc", "type point\nend\n");
+  const QString main = dir.write("main.prg", "include \"lib.inc\";\nprocess hero(x)\n");
+  const QString lib = dir.write("lib.inc", "type point\nend\n");
   ScriptedUserInterface ui;
   cProject project(ui);
   project.setFilename(dir.path() + "/game.cvp");
@@ -105,7 +98,7 @@ TEST_F(ScanCli, FailuresAndUsage) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.out.contains("--project FILE.cvp"));
 
-  const QString main = write("main.prg", "process p()\n");
+  const QString main = dir.write("main.prg", "process p()\n");
   EXPECT_EQ(runCli({"scan", main, "--project", dir.path() + "/none.cvp"}).exitCode, 1);
   TempProgramFolder emptyHome;  // no Help/fdl.lan
   const CliRun fatal = runCli({"scan", main});
