@@ -106,6 +106,9 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   bool HasSymbols(const QString& file) override;
   void ScanFile(const QString& file) override;
   void refreshActiveProgram() override;
+  // Scans asked for until `window` first paints wait, the last one runs
+  // then: a program opened at start-up would otherwise delay its first frame.
+  void holdScansUntilPainted(QWidget& window);
 
   // ScannerHost
   std::optional<bool> mustRefresh(const QString& path) const override;
@@ -169,6 +172,8 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   FileChangeWatcher* watcher_;
   std::unique_ptr<IdeProjectSideFiles> sideFiles_;
   bool scanning_ = false;
+  bool scansHeld_ = false;
+  QString heldScan_;
   // Help/functions.lan: the inspector's built-in function names and the call tips' prototypes.
   FunctionPrototypeFile builtinFunctions_;
   // What the running scan could not read, shown once it ends.

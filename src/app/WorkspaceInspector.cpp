@@ -6,6 +6,7 @@
 
 #include "app/AppContext.h"
 #include "app/Workspace.h"
+#include "base/ui/FirstPaint.h"
 #include "editor/ui/frmDoc.h"
 #include "inspector/DeclarationFinder.h"
 
@@ -22,9 +23,22 @@ bool Workspace::HasSymbols(const QString& file) {
 
 void Workspace::ScanFile(const QString& file) {
   if (!app_.inspector || file.isEmpty()) return;
+  // Each scan replaces the tree, so only the last one asked for matters.
+  if (scansHeld_) {
+    heldScan_ = file;
+    return;
+  }
   app_.inspector->ScanFile(file);
   app_.wordLists = app_.inspector->wordLists();
   emit programTreeChanged();
+}
+
+void Workspace::holdScansUntilPainted(QWidget& window) {
+  scansHeld_ = true;
+  firstpaint::whenFirstPainted(window, [this] {
+    scansHeld_ = false;
+    if (!heldScan_.isEmpty()) ScanFile(std::exchange(heldScan_, QString()));
+  });
 }
 
 void Workspace::refreshActiveProgram() {

@@ -79,7 +79,11 @@ void frmMain::load(const QString& commandLine) {
   enableRunCommands();
   setupDockingPanels();
   setupLiveCheck();
-  if (!commandLine.isEmpty()) workspace_->OpenByExtension(paths::LongPathName(commandLine));
+  if (!commandLine.isEmpty()) {
+    // The program opened is scanned once the window is on screen, not before.
+    workspace_->holdScansUntilPainted(*this);
+    workspace_->OpenByExtension(paths::LongPathName(commandLine));
+  }
 }
 
 void frmMain::restorePosition() {

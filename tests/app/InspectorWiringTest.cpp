@@ -4,12 +4,16 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "app/ApplicationStartup.h"
 #include "base/Paths.h"
 #include "editor/ui/EditorAssist.h"
 #include "inspector/ui/Frm_tree.h"
 #include "inspector/ui/InspectorIcons.h"
 #include "inspector/ui/InspectorTreeModel.h"
 #include "support/Screenshot.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TempProgramFolder.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -181,6 +185,27 @@ TEST_F(InspectorWiringTest, ADocumentOpenedWhileTheWindowIsInactiveIsScanned) {
   window->hide();
   open(writeFile("main.prg", "process hero()\nbegin\nend\n"));
   EXPECT_EQ(shownNames(), QStringList({"hero"}));
+}
+
+// Start-up paints the window before it scans the program it opened; the
+// tree fills after that.
+TEST(InspectorStartup, AProgramOnTheCommandLineIsScannedOnceTheWindowHasPainted) {
+  TempProgramFolder folder;
+  folder.copyLanguageFiles();
+  folder.write("main.prg", "process hero()\nbegin\nend\n");
+  ScriptedUserInterface ui;
+  AppContext app(ui);
+  ApplicationStartup startup(app, folder.file("main.prg"));
+  ASSERT_TRUE(startup.loadLanguageDefinition());
+  startup.loadMainWindow();
+  ASSERT_TRUE(app.inspector);
+  EXPECT_TRUE(app.inspector->tree().nodes().isEmpty());
+  startup.showMainWindow();
+  std::unique_ptr<frmMain> window = startup.takeMainWindow();
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(waitUntil([&] { return !app.inspector->tree().nodes().isEmpty(); }));
+  EXPECT_EQ(app.inspector->rootFile(), folder.file("main.prg"));
+  window->workspace().setShuttingDown(true);
 }
 
 TEST_F(InspectorScanTest, AnEditedDeclarationLineIsRescannedWhenTheCaretLeavesIt) {
