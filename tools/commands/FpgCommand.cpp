@@ -128,7 +128,7 @@ class FpgPngCommand : public CliCommand {
              << graphic.height << ")\n";
       return kExitFailed;
     }
-    const QImage image =
+    const ArgbPicture image =
         pictureimage::of555(pixels, graphic.width, graphic.height, parsed->flags.contains(kTransparentFlag));
     return pictureimage::writePng(pictureimage::zoomed(image, *zoom), parsed->positional.at(2), io.err) ? kExitOk
                                                                                                        : kExitFailed;

@@ -103,7 +103,7 @@ class MapPngCommand : public CliCommand {
     const ColourTables tables;
     cMap map(tables);
     if (!loadMap(map, parsed->positional.at(0), io.err)) return kExitFailed;
-    const QImage image = pictureimage::of555(map.pixels(), map.Width(), map.Height(), parsed->flags.contains(kTransparentFlag));
+    const ArgbPicture image = pictureimage::of555(map.pixels(), map.Width(), map.Height(), parsed->flags.contains(kTransparentFlag));
     return pictureimage::writePng(pictureimage::zoomed(image, *zoom), parsed->positional.at(1), io.err) ? kExitOk
                                                                                                        : kExitFailed;
   }

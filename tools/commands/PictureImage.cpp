@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QSaveFile>
+
 #include "map/ColourTables.h"
 
 namespace pictureimage {
@@ -15,23 +17,29 @@ constexpr float kMaxZoom = 8.0f;
 
 }  // namespace
 
-QImage of555(const std::vector<std::uint16_t>& pixels, int width, int height, bool transparent) {
-  QImage image(width, height, QImage::Format_ARGB32);
-  for (int y = 0; y < height; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x) {
-      const std::uint16_t colour = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x];
-      line[x] = transparent && colour == 0 ? 0 : argbOf555(colour);
-    }
-  }
-  return image;
+ArgbPicture of555(const std::vector<std::uint16_t>& pixels, int width, int height, bool transparent) {
+  ArgbPicture picture{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+  for (std::size_t i = 0; i < std::min(pixels.size(), picture.pixels.size()); ++i)
+    picture.pixels[i] = transparent && pixels[i] == 0 ? 0 : argbOf555(pixels[i]);
+  return picture;
 }
 
-QImage zoomed(const QImage& image, float zoom) {
-  if (zoom == 1.0f) return image;
-  const int width = std::max(1, static_cast<int>(std::lround(image.width() * zoom)));
-  const int height = std::max(1, static_cast<int>(std::lround(image.height() * zoom)));
-  return image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+// Nearest neighbour: each target pixel takes the source pixel under its centre.
+ArgbPicture zoomed(const ArgbPicture& picture, float zoom) {
+  if (zoom == 1.0f) return picture;
+  ArgbPicture out;
+  out.width = std::max(1, static_cast<int>(std::lround(picture.width * zoom)));
+  out.height = std::max(1, static_cast<int>(std::lround(picture.height * zoom)));
+  out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+  const auto source = [](int target, int targetSize, int sourceSize) {
+    return std::min(sourceSize - 1, static_cast<int>((static_cast<double>(target) + 0.5) * sourceSize / targetSize));
+  };
+  for (int y = 0; y < out.height; ++y) {
+    const std::size_t row = static_cast<std::size_t>(source(y, out.height, picture.height)) * picture.width;
+    for (int x = 0; x < out.width; ++x)
+      out.pixels[static_cast<std::size_t>(y) * out.width + x] = picture.pixels[row + source(x, out.width, picture.width)];
+  }
+  return out;
 }
 
 std::optional<float> zoomOption(const CliArguments& arguments, const QString& path, QTextStream& err) {
@@ -43,8 +51,10 @@ std::optional<float> zoomOption(const CliArguments& arguments, const QString& pa
   return std::nullopt;
 }
 
-bool writePng(const QImage& image, const QString& out, QTextStream& err) {
-  if (!image.isNull() && image.save(out, "PNG")) return true;
+bool writePng(const ArgbPicture& picture, const QString& out, QTextStream& err) {
+  const QByteArray png = encodePng(picture);
+  QSaveFile file(out);
+  if (!png.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.commit()) return true;
   err << out << ": the PNG image could not be written\n";
   return false;
 }
