@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "app/AppContext.h"
 #include "app/AppVersion.h"
@@ -15,6 +16,7 @@
 #include "app/DockingHost.h"
 #include "tracker/ui/frmTodoList.h"
 #include "app/DocumentCommands.h"
+#include "app/DocumentRecovery.h"
 #include "app/DocumentTabMenu.h"
 #include "app/frmAbout.h"
 #include "app/frmPreferences.h"
@@ -79,7 +81,17 @@ void frmMain::load(const QString& commandLine) {
   enableRunCommands();
   setupDockingPanels();
   setupLiveCheck();
+  setupRecovery();
   if (!commandLine.isEmpty()) workspace_->OpenByExtension(paths::LongPathName(commandLine));
+}
+
+// Copies left by a session that did not end cleanly are asked about once the
+// window shows.
+void frmMain::setupRecovery() {
+  recovery_ = new DocumentRecovery(*workspace_, recovery::defaultFolder(), this);
+  connect(workspace_, &Workspace::sourceDocumentOpened, recovery_, &DocumentRecovery::watch);
+  connect(recovery_, &DocumentRecovery::statusNote, this, [this](const QString& text) { statusPanels_->setText(text); });
+  QTimer::singleShot(0, recovery_, &DocumentRecovery::offerLeftCopies);
 }
 
 void frmMain::restorePosition() {
@@ -286,6 +298,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
   setMinimumSize(0, 0);
   workspace_->setShuttingDown(true);
   workspace_->documentArea()->closeAllSubWindows();
+  recovery_->endSession();
   event->accept();
 }
 

@@ -11,6 +11,7 @@
 
 struct AppContext;
 class DockingHost;
+class DocumentRecovery;
 class frmProperties;
 class frmTodoList;
 class Frm_tree;
@@ -48,6 +49,7 @@ class frmMain : public QMainWindow {
   DockingHost& docking() { return *docking_; }
   IdeToolchainHost& toolchain() { return *toolchain_; }
   IdeLiveCheck& liveCheck() { return *liveCheck_; }
+  DocumentRecovery& recovery() { return *recovery_; }
   ProjectWindows& projectWindows() { return *projectWindows_; }
   MainToolbars& toolbars() { return *toolbars_; }
   MainStatusBar& statusPanels() { return *statusPanels_; }
@@ -97,6 +99,7 @@ class frmMain : public QMainWindow {
   void setupToolbars();
   void setupDockingPanels();
   void setupLiveCheck();
+  void setupRecovery();
   Frm_tree* makeInspectorPanel();
 
   AppContext& app_;
@@ -107,6 +110,7 @@ class frmMain : public QMainWindow {
   PanelOnDemand<frmTodoList> todoList_;
   IdeToolchainHost* toolchain_ = nullptr;
   IdeLiveCheck* liveCheck_ = nullptr;
+  DocumentRecovery* recovery_ = nullptr;
   ProjectWindows* projectWindows_ = nullptr;
   MainToolbars* toolbars_ = nullptr;
   MainStatusBar* statusPanels_ = nullptr;
