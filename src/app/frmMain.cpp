@@ -17,6 +17,7 @@
 #include "tracker/ui/frmTodoList.h"
 #include "app/DocumentCommands.h"
 #include "app/DocumentRecovery.h"
+#include "app/ProjectAutosave.h"
 #include "app/DocumentTabMenu.h"
 #include "app/frmAbout.h"
 #include "app/frmPreferences.h"
@@ -82,7 +83,12 @@ void frmMain::load(const QString& commandLine) {
   setupDockingPanels();
   setupLiveCheck();
   setupRecovery();
+  setupProjectAutosave();
   if (!commandLine.isEmpty()) workspace_->OpenByExtension(paths::LongPathName(commandLine));
+}
+
+void frmMain::setupProjectAutosave() {
+  projectAutosave_ = new ProjectAutosave(app_.project, app_.ui, [this] { workspace_->ReloadProject(); }, this);
 }
 
 // Copies left by a session that did not end cleanly are asked about once the

@@ -12,6 +12,7 @@
 struct AppContext;
 class DockingHost;
 class DocumentRecovery;
+class ProjectAutosave;
 class frmProperties;
 class frmTodoList;
 class Frm_tree;
@@ -50,6 +51,7 @@ class frmMain : public QMainWindow {
   IdeToolchainHost& toolchain() { return *toolchain_; }
   IdeLiveCheck& liveCheck() { return *liveCheck_; }
   DocumentRecovery& recovery() { return *recovery_; }
+  ProjectAutosave& projectAutosave() { return *projectAutosave_; }
   ProjectWindows& projectWindows() { return *projectWindows_; }
   MainToolbars& toolbars() { return *toolbars_; }
   MainStatusBar& statusPanels() { return *statusPanels_; }
@@ -100,6 +102,7 @@ class frmMain : public QMainWindow {
   void setupDockingPanels();
   void setupLiveCheck();
   void setupRecovery();
+  void setupProjectAutosave();
   Frm_tree* makeInspectorPanel();
 
   AppContext& app_;
@@ -111,6 +114,7 @@ class frmMain : public QMainWindow {
   IdeToolchainHost* toolchain_ = nullptr;
   IdeLiveCheck* liveCheck_ = nullptr;
   DocumentRecovery* recovery_ = nullptr;
+  ProjectAutosave* projectAutosave_ = nullptr;
   ProjectWindows* projectWindows_ = nullptr;
   MainToolbars* toolbars_ = nullptr;
   MainStatusBar* statusPanels_ = nullptr;
