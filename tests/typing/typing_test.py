@@ -81,6 +81,13 @@ class Ide:
             time.sleep(1.0)
             self.focus(self.window)
 
+    def window_point(self, across, down):
+        """A point of the main window, as fractions of its width and height, on the screen."""
+        values = dict(line.split("=") for line in
+                      self.xdotool("getwindowgeometry", "--shell", self.window).split() if "=" in line)
+        return (int(values["X"]) + int(int(values["WIDTH"]) * across),
+                int(values["Y"]) + int(int(values["HEIGHT"]) * down))
+
     def focus(self, window):
         self.xdotool("windowactivate", "--sync", window)
         self.xdotool("windowfocus", "--sync", window)
