@@ -51,6 +51,10 @@ const QList<MenuItemDef>& mainMenuDefinition() {
       {cmd::mnuEdit, "-", "", "", -1},
       {cmd::mnuEdit, "Preferences...", "", cmd::mnuEditPreferences, 10},
 
+      {"", "&View", "", cmd::mnuView, -1},
+      {cmd::mnuView, "&Panels", "", cmd::mnuViewPanels, -1},
+      {cmd::mnuViewPanels, "Reset Panel Layout", "", cmd::mnuViewResetPanels, -1},
+
       {"", "&Project", "", cmd::mnuProject, -1},
       {cmd::mnuProject, "&Set the active source as main", "", cmd::mnuProjectMarkMain, 0},
       {cmd::mnuProject, "C&lose", "", cmd::mnuProjectClose, 11},

@@ -17,6 +17,7 @@
 #include "tracker/ui/frmTodoList.h"
 #include "app/DocumentCommands.h"
 #include "app/DocumentRecovery.h"
+#include "app/PanelsMenu.h"
 #include "app/ProjectAutosave.h"
 #include "app/DocumentTabMenu.h"
 #include "app/frmAbout.h"
@@ -184,6 +185,7 @@ void frmMain::setupDockingPanels() {
                    {QStringLiteral("fErrors"), [this] { return toolchain_->errorsPanel(); }},
                    {QStringLiteral("fProperties"), [this] { return propertiesPanel(); }},
                    {QStringLiteral("fTodoList"), [this] { return todoListPanel(); }}});
+  if (QMenu* panels = menu_->submenu(QString::fromLatin1(cmd::mnuViewPanels))) fillPanelsMenu(*panels, *docking_);
 }
 
 // After the status panels: its line sits beside the first one.
@@ -206,6 +208,7 @@ Frm_tree* frmMain::makeInspectorPanel() {
 
 void frmMain::registerCommands() {
   commands_.add(QString::fromLatin1(cmd::mnuFileExit), [this] { close(); });
+  commands_.add(QString::fromLatin1(cmd::mnuViewResetPanels), [this] { docking_->resetLayout(); });
   registerDocumentCommands(*this, *workspace_, app_);
   registerMapCommands(*this, *workspace_);
   projectWindows_->registerCommands(commands_);
