@@ -77,6 +77,8 @@ void frmMain::load(const QString& commandLine) {
   menu_->build();
   connect(menu_, &MainMenu::clicked, this, &frmMain::cMenu_Click);
   registerCommands();
+  // Without a project its commands have nothing to act on.
+  EnableProjectMenus(app_.project.CurrentProject() != nullptr);
   setupPluginItems();
   setupRecentLists();
   setupToolbars();
