@@ -17,6 +17,7 @@
 #include "tracker/ui/frmTodoList.h"
 #include "app/DocumentCommands.h"
 #include "app/DocumentRecovery.h"
+#include "app/LastSession.h"
 #include "app/PanelsMenu.h"
 #include "app/ProjectAutosave.h"
 #include "app/DocumentTabMenu.h"
@@ -87,7 +88,16 @@ void frmMain::load(const QString& commandLine) {
   setupLiveCheck();
   setupRecovery();
   setupProjectAutosave();
-  if (!commandLine.isEmpty()) workspace_->OpenByExtension(paths::LongPathName(commandLine));
+  if (!commandLine.isEmpty())
+    workspace_->OpenByExtension(paths::LongPathName(commandLine));
+  else if (app_.settings.reopenLastSession)
+    reopenSession();
+}
+
+void frmMain::reopenSession() {
+  const int gone = reopenLastSession(*workspace_, readLastSession(programfolder::settingsFile(QStringLiteral("session.ini"))));
+  if (gone > 0)
+    statusPanels_->setText(QStringLiteral("%1 file(s) of the last session no longer exist and were not opened.").arg(gone));
 }
 
 void frmMain::setupProjectAutosave() {
@@ -300,6 +310,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  writeLastSession(programfolder::settingsFile(QStringLiteral("session.ini")), currentSession(app_, *workspace_));
   // A project that could not be saved keeps the program open.
   if (!workspace_->CloseProject()) {
     event->ignore();

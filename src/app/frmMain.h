@@ -103,6 +103,7 @@ class frmMain : public QMainWindow {
   void setupLiveCheck();
   void setupRecovery();
   void setupProjectAutosave();
+  void reopenSession();
   Frm_tree* makeInspectorPanel();
 
   AppContext& app_;
