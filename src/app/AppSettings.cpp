@@ -19,6 +19,7 @@ void readAppSettings(const QString& configFile, AppSettings& settings) {
   settings.run.read(configFile);
   const cInifile editor(configFile, QStringLiteral("Editor"));
   readBoolean(editor, "CheckAsYouType", "1", settings.checkAsYouType);
+  readBoolean(cInifile(configFile, QStringLiteral("General")), "ReopenLastSession", "1", settings.reopenLastSession);
 }
 
 void applyMenuStyles(AppSettings& settings) {

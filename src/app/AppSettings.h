@@ -13,6 +13,9 @@ struct AppSettings {
   bool BitmapBacks = false;
   // The background check of the program while typing ("Editor"/"CheckAsYouType").
   bool checkAsYouType = true;
+  // What was open at the last clean exit comes back at a start without a
+  // file to open ("General"/"ReopenLastSession").
+  bool reopenLastSession = true;
   // Derived from XPStyle at start-up; they never change afterwards.
   int menuStyle = 0;
   int toolbarStyle = 0;

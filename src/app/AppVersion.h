@@ -13,3 +13,5 @@ QString shortVersion();
 // by "." (".2.1.1" for version 2.1.0.1); the build number is never shown.
 QString aboutVersionLabel(int major, int minor, int revision);
 QString aboutVersionLabel();
+// The release as packages and the about box name it: "2.1.0".
+QString releaseVersion();

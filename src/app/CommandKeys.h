@@ -26,6 +26,11 @@ inline constexpr char mnuFileRecentFiles[] = "mnuFileRecentFiles";
 inline constexpr char mnuFileRecentProjects[] = "mnuFileRecentProjects";
 inline constexpr char mnuFileExit[] = "mnuFileExit";
 
+// View menu
+inline constexpr char mnuView[] = "mnuView";
+inline constexpr char mnuViewPanels[] = "mnuViewPanels";
+inline constexpr char mnuViewResetPanels[] = "mnuViewResetPanels";
+
 // Edit menu
 inline constexpr char mnuEdit[] = "mnuEdit";
 inline constexpr char mnuEditUndo[] = "mnuEditUndo";

@@ -194,6 +194,29 @@ void DockingHost::buildContent(QDockWidget* dock) {
   if (dock->isVisible()) widget->show();
 }
 
+bool DockingHost::isOnScreen(const QDockWidget& dock) {
+  return dock.isVisible() && !dock.visibleRegion().isEmpty();
+}
+
+void DockingHost::resetLayout() {
+  QHash<int, QDockWidget*> firstInArea;
+  const QList<PanelDefinition>& definitions = panelDefinitions();
+  for (int i = 0; i < docks_.size() && i < definitions.size(); ++i) {
+    QDockWidget* dock = docks_[i];
+    const PanelSettings& defaults = definitions[i].defaults;
+    stored_.insert(definitions[i].key.toLower(), defaults);
+    dock->setFloating(false);
+    window_.addDockWidget(areaOf(defaults.align), dock);
+    if (QDockWidget* first = firstInArea.value(defaults.align))
+      window_.tabifyDockWidget(first, dock);
+    else
+      firstInArea.insert(defaults.align, dock);
+    dock->show();
+  }
+  for (QDockWidget* first : firstInArea) first->raise();
+  applySizes();
+}
+
 void DockingHost::showPanel(const QString& key) {
   if (QDockWidget* dock = panel(key)) {
     dock->show();

@@ -41,6 +41,11 @@ class DockingHost : public QObject {
   QWidget* panelContent(const QString& key);
   // Shows a panel given its key and brings it to the front of its tab group.
   void showPanel(const QString& key);
+  // Every panel where it first was, shown, at its default size.
+  void resetLayout();
+  const QList<QDockWidget*>& panels() const { return docks_; }
+  // Shown and not behind another panel of its group.
+  static bool isOnScreen(const QDockWidget& dock);
   // The settings the layout would be written with now.
   PanelSettings currentSettings(const QString& key) const;
 

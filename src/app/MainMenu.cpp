@@ -64,6 +64,7 @@ QAction* MainMenu::addItem(const MenuItemDef& item) {
   QAction* action = parent->addAction(mainimagelist::icon(item.image), item.caption);
   action->setObjectName(item.key);
   if (!item.shortcut.isEmpty()) action->setShortcut(QKeySequence(item.shortcut));
+  if (item.shownOnly) action->setShortcutContext(Qt::WidgetShortcut);
   if (!item.key.isEmpty()) {
     actions_.insert(item.key.toLower(), action);
     parents_.insert(item.key.toLower(), item.parentKey);

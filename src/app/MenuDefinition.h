@@ -16,6 +16,10 @@ struct MenuItemDef {
   int image = -1;    // index into the main image list, -1 for none
   // A name for items without a key that have items of their own.
   QString anchor = {};
+  // The shortcut is the focused widget's own (the editor's undo, copy,
+  // paste): the menu shows it, and the key stays with that widget, so a
+  // panel or a picture window with a copy of its own is not overruled.
+  bool shownOnly = false;
 
   // What items below this one give as their parent.
   QString id() const { return key.isEmpty() ? anchor : key; }

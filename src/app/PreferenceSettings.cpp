@@ -22,6 +22,7 @@ PreferenceSettings readPreferenceSettings(const QString& configFile) {
   s.run.read(configFile);
   const cInifile editor(configFile, QStringLiteral("Editor"));
   readBoolean(editor, "CheckAsYouType", "1", s.checkAsYouType);
+  readBoolean(general, "ReopenLastSession", "1", s.reopenLastSession);
   return s;
 }
 
@@ -35,5 +36,6 @@ bool writePreferenceSettings(const QString& configFile, const PreferenceSettings
   written &= s.run.write(configFile);
   cInifile editor(configFile, QStringLiteral("Editor"));
   written &= editor.write(QStringLiteral("CheckAsYouType"), booleanSettingText(s.checkAsYouType));
+  written &= general.write(QStringLiteral("ReopenLastSession"), booleanSettingText(s.reopenLastSession));
   return written;
 }

@@ -14,6 +14,7 @@ struct PreferenceSettings {
   bool bitmapBacks = false;     // "Appearance" BitmapBacks
   RunSettings run{.Debug = true};  // "Run"
   bool checkAsYouType = true;   // "Editor" CheckAsYouType
+  bool reopenLastSession = true;  // "General" ReopenLastSession
 
   bool operator==(const PreferenceSettings&) const = default;
 };

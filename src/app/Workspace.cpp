@@ -106,6 +106,17 @@ bool Workspace::CloseProject() {
 
 void Workspace::OpenProject(const QString& path, bool isNew) {
   if (app_.project.CurrentProject() && !saveProjectBeforeClosing()) return;
+  openProjectInstead(path, isNew);
+}
+
+void Workspace::ReloadProject() {
+  const cProject* open = app_.project.CurrentProject();
+  if (!open) return;
+  const QString path = open->filename();  // the project goes before its file is read again
+  openProjectInstead(path, false);
+}
+
+void Workspace::openProjectInstead(const QString& path, bool isNew) {
   std::unique_ptr<cProject> previous = takeClosedProject();
   auto project = std::make_unique<cProject>(app_.ui);
   project->setSideFiles(sideFiles_.get());

@@ -49,6 +49,9 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   // chooses to close it without saving: CloseProject is then false.
   void OpenProject(const QString& path, bool isNew);
   bool CloseProject();
+  // Reads the open project's files again, dropping what it holds in memory
+  // (another program changed them); documents stay open.
+  void ReloadProject();
 
   // Documents.
   bool AnySourceOpen() const;
@@ -148,6 +151,9 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   bool saveProjectBeforeClosing();
   // Closes the open project (already saved), handing back the closed object.
   std::unique_ptr<cProject> takeClosedProject();
+  // Opens the project at `path` in place of the open one, which is already
+  // saved or to be dropped; it comes back when the new one cannot be read.
+  void openProjectInstead(const QString& path, bool isNew);
   // Follows the files of the open source documents for outside changes.
   void watchOpenFiles(const frmDoc* closing = nullptr);
   void onWatchedFileChanged(const QString& file, bool contentEvent);

@@ -16,20 +16,6 @@
 
 namespace {
 
-struct Address {
-  const char* label;
-  const char* address;
-};
-
-// Product data: who made it and where to reach them.
-constexpr Address kDevelopers[] = {
-    {"Corvane team", "corvane@example.org"},
-};
-constexpr Address kContacts[] = {
-    {"Web Page", "https://corvane.example.org"},
-    {"Project page:", "https://corvane.example.org/project"},
-};
-
 QLabel* boldLabel(const QString& text) {
   auto* label = new QLabel(text);
   QFont font = label->font();
@@ -38,31 +24,11 @@ QLabel* boldLabel(const QString& text) {
   return label;
 }
 
-// Addresses are shown, not followed: blue, underlined, with a hand cursor.
-QLabel* addressLabel(const QString& address) {
-  auto* label = new QLabel(address);
-  QFont font = label->font();
-  font.setUnderline(true);
-  label->setFont(font);
-  label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
-  label->setCursor(Qt::PointingHandCursor);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
-
-QWidget* addressList(const QString& heading, const Address* begin, const Address* end) {
-  auto* box = new QWidget;
-  auto* grid = new QGridLayout(box);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(16);
-  grid->addWidget(boldLabel(heading), 0, 0, 1, 2);
-  int row = 1;
-  for (const Address* a = begin; a != end; ++a, ++row) {
-    grid->addWidget(new QLabel(QString::fromUtf8(a->label)), row, 0);
-    grid->addWidget(addressLabel(QString::fromUtf8(a->address)), row, 1);
-  }
-  grid->setColumnStretch(1, 1);
-  return box;
+// What the program is, whose it is and under which licence.
+QString identityText() {
+  return QStringLiteral("Corvane %1, an IDE for the Fenix game language.<br>"
+                        "Free software under the GNU General Public License, version 3 (see [LICENSE]).")
+      .arg(releaseVersion());
 }
 
 QString creditsText() {
@@ -95,8 +61,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   layout->setContentsMargins(24, 20, 24, 16);
   layout->setSpacing(14);
   layout->addWidget(makeHeading());
-  layout->addWidget(addressList(QStringLiteral("Developers:"), std::begin(kDevelopers), std::end(kDevelopers)));
-  layout->addWidget(addressList(QStringLiteral("Contact:"), std::begin(kContacts), std::end(kContacts)));
+  auto* identity = new QLabel(identityText());
+  identity->setObjectName(QStringLiteral("lblIdentity"));
+  identity->setWordWrap(true);
+  layout->addWidget(identity);
   layout->addWidget(boldLabel(QStringLiteral("Thanks to all betatesters.")));
   layout->addWidget(credits);
   layout->addWidget(makeLinks());

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "app/AppContext.h"
 #include "app/AppVersion.h"
@@ -15,6 +16,10 @@
 #include "app/DockingHost.h"
 #include "tracker/ui/frmTodoList.h"
 #include "app/DocumentCommands.h"
+#include "app/DocumentRecovery.h"
+#include "app/LastSession.h"
+#include "app/PanelsMenu.h"
+#include "app/ProjectAutosave.h"
 #include "app/DocumentTabMenu.h"
 #include "app/frmAbout.h"
 #include "app/frmPreferences.h"
@@ -73,17 +78,45 @@ void frmMain::load(const QString& commandLine) {
   menu_->build();
   connect(menu_, &MainMenu::clicked, this, &frmMain::cMenu_Click);
   registerCommands();
+  // Without a project its commands have nothing to act on.
+  EnableProjectMenus(app_.project.CurrentProject() != nullptr);
   setupPluginItems();
   setupRecentLists();
   setupToolbars();
   enableRunCommands();
   setupDockingPanels();
   setupLiveCheck();
+  setupRecovery();
+  setupProjectAutosave();
+  // What start-up opens is scanned once the window is on screen, not before.
   if (!commandLine.isEmpty()) {
-    // The program opened is scanned once the window is on screen, not before.
     workspace_->holdScansUntilPainted(*this);
     workspace_->OpenByExtension(paths::LongPathName(commandLine));
+  } else if (app_.settings.reopenLastSession) {
+    reopenSession();
   }
+}
+
+void frmMain::reopenSession() {
+  const LastSession session = readLastSession(programfolder::settingsFile(QStringLiteral("session.ini")));
+  if (session.project.isEmpty() && session.documents.isEmpty()) return;
+  workspace_->holdScansUntilPainted(*this);
+  const int gone = reopenLastSession(*workspace_, session);
+  if (gone > 0)
+    statusPanels_->setText(QStringLiteral("%1 file(s) of the last session no longer exist and were not opened.").arg(gone));
+}
+
+void frmMain::setupProjectAutosave() {
+  projectAutosave_ = new ProjectAutosave(app_.project, app_.ui, [this] { workspace_->ReloadProject(); }, this);
+}
+
+// Copies left by a session that did not end cleanly are asked about once the
+// window shows.
+void frmMain::setupRecovery() {
+  recovery_ = new DocumentRecovery(*workspace_, recovery::defaultFolder(), this);
+  connect(workspace_, &Workspace::sourceDocumentOpened, recovery_, &DocumentRecovery::watch);
+  connect(recovery_, &DocumentRecovery::statusNote, this, [this](const QString& text) { statusPanels_->setText(text); });
+  QTimer::singleShot(0, recovery_, &DocumentRecovery::offerLeftCopies);
 }
 
 void frmMain::restorePosition() {
@@ -170,6 +203,7 @@ void frmMain::setupDockingPanels() {
                    {QStringLiteral("fErrors"), [this] { return toolchain_->errorsPanel(); }},
                    {QStringLiteral("fProperties"), [this] { return propertiesPanel(); }},
                    {QStringLiteral("fTodoList"), [this] { return todoListPanel(); }}});
+  if (QMenu* panels = menu_->submenu(QString::fromLatin1(cmd::mnuViewPanels))) fillPanelsMenu(*panels, *docking_);
 }
 
 // After the status panels: its line sits beside the first one.
@@ -192,6 +226,7 @@ Frm_tree* frmMain::makeInspectorPanel() {
 
 void frmMain::registerCommands() {
   commands_.add(QString::fromLatin1(cmd::mnuFileExit), [this] { close(); });
+  commands_.add(QString::fromLatin1(cmd::mnuViewResetPanels), [this] { docking_->resetLayout(); });
   registerDocumentCommands(*this, *workspace_, app_);
   registerMapCommands(*this, *workspace_);
   projectWindows_->registerCommands(commands_);
@@ -281,6 +316,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  writeLastSession(programfolder::settingsFile(QStringLiteral("session.ini")), currentSession(app_, *workspace_));
   // A project that could not be saved keeps the program open.
   if (!workspace_->CloseProject()) {
     event->ignore();
@@ -290,6 +326,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
   setMinimumSize(0, 0);
   workspace_->setShuttingDown(true);
   workspace_->documentArea()->closeAllSubWindows();
+  recovery_->endSession();
   event->accept();
 }
 

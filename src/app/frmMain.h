@@ -11,6 +11,8 @@
 
 struct AppContext;
 class DockingHost;
+class DocumentRecovery;
+class ProjectAutosave;
 class frmProperties;
 class frmTodoList;
 class Frm_tree;
@@ -48,6 +50,8 @@ class frmMain : public QMainWindow {
   DockingHost& docking() { return *docking_; }
   IdeToolchainHost& toolchain() { return *toolchain_; }
   IdeLiveCheck& liveCheck() { return *liveCheck_; }
+  DocumentRecovery& recovery() { return *recovery_; }
+  ProjectAutosave& projectAutosave() { return *projectAutosave_; }
   ProjectWindows& projectWindows() { return *projectWindows_; }
   MainToolbars& toolbars() { return *toolbars_; }
   MainStatusBar& statusPanels() { return *statusPanels_; }
@@ -97,6 +101,9 @@ class frmMain : public QMainWindow {
   void setupToolbars();
   void setupDockingPanels();
   void setupLiveCheck();
+  void setupRecovery();
+  void setupProjectAutosave();
+  void reopenSession();
   Frm_tree* makeInspectorPanel();
 
   AppContext& app_;
@@ -107,6 +114,8 @@ class frmMain : public QMainWindow {
   PanelOnDemand<frmTodoList> todoList_;
   IdeToolchainHost* toolchain_ = nullptr;
   IdeLiveCheck* liveCheck_ = nullptr;
+  DocumentRecovery* recovery_ = nullptr;
+  ProjectAutosave* projectAutosave_ = nullptr;
   ProjectWindows* projectWindows_ = nullptr;
   MainToolbars* toolbars_ = nullptr;
   MainStatusBar* statusPanels_ = nullptr;

@@ -194,6 +194,9 @@ QWidget* frmPreferences::makeCompilationPage() {
   layout->addSpacing(8);
   layout->addWidget(options);
   layout->addWidget(chkCheckAsYouType_);
+  chkReopenLastSession_ = makeCheckBox(QStringLiteral("chkReopenLastSession"),
+                                       QStringLiteral("Reopen the last session's project or files at start"));
+  layout->addWidget(chkReopenLastSession_);
   layout->addStretch();
   return page;
 }
@@ -271,6 +274,7 @@ void frmPreferences::showSettings(const PreferenceSettings& s) {
   chkDoubleBuffer_->setChecked(s.run.DoubleBuffer);
   chkSaveOnExecute_->setChecked(s.run.SaveOnExecute);
   chkCheckAsYouType_->setChecked(s.checkAsYouType);
+  chkReopenLastSession_->setChecked(s.reopenLastSession);
 }
 
 PreferenceSettings frmPreferences::shownSettings() const {
@@ -284,6 +288,7 @@ PreferenceSettings frmPreferences::shownSettings() const {
   s.run.DoubleBuffer = chkDoubleBuffer_->isChecked();
   s.run.SaveOnExecute = chkSaveOnExecute_->isChecked();
   s.checkAsYouType = chkCheckAsYouType_->isChecked();
+  s.reopenLastSession = chkReopenLastSession_->isChecked();
   return s;
 }
 
@@ -301,7 +306,9 @@ void frmPreferences::cmdOK_Click() {
 void frmPreferences::writeSettings() {
   const bool written = writePreferenceSettings(configFile(), shownSettings());
   app_.settings.run.read(configFile());
-  app_.settings.checkAsYouType = readPreferenceSettings(configFile()).checkAsYouType;
+  const PreferenceSettings written_back = readPreferenceSettings(configFile());
+  app_.settings.checkAsYouType = written_back.checkAsYouType;
+  app_.settings.reopenLastSession = written_back.reopenLastSession;
   if (!written) app_.ui.message(QStringLiteral("Failed to save value."), MsgIcon::Information);
 }
 

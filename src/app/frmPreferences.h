@@ -57,6 +57,7 @@ class frmPreferences : public QDialog {
   QCheckBox* chkDoubleBuffer_ = nullptr;
   QCheckBox* chkSaveOnExecute_ = nullptr;
   QCheckBox* chkCheckAsYouType_ = nullptr;
+  QCheckBox* chkReopenLastSession_ = nullptr;
   QTreeWidget* fileTypes_ = nullptr;
   QCheckBox* chkDcb_ = nullptr;
   QCheckBox* chkAskRegister_ = nullptr;

@@ -66,6 +66,11 @@ QString cInifile::read(const QString& key, const QString& fallback) const {
   return value.left(kMaxValueLength);
 }
 
+QString cInifile::readWhole(const QString& key) const {
+  bool found = false;
+  return readRaw(key, &found);
+}
+
 bool cInifile::writeEntry(const QString* key, const QString* value) {
   IniDocument doc = load(path_);
   if (!key || key->isEmpty()) {

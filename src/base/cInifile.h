@@ -54,6 +54,9 @@ class cInifile {
   // The same for a key named here; Key and Default stay as they are.
   QString read(const QString& key, const QString& fallback = {}) const;
   bool write(const QString& key, const QString& text);
+  // The value whatever its length: for the program's own long lists, which
+  // are written whole and would break if cut where `read` cuts.
+  QString readWhole(const QString& key) const;
 
   void DeleteKey();
   void DeleteSection();

@@ -35,7 +35,8 @@ IdeStatus readIdeStatus(const QString& confFile) {
   if (confFile.isEmpty()) return {};
   const QString quantity = statusKey(confFile, QStringLiteral("quantity")).Value();
   if (cInifile::CLngDefault(quantity, 0) <= 0) return {};
-  const QString files = statusKey(confFile, QStringLiteral("filearray")).Value();
+  // As long as the open documents make it: a cut list would name a file that does not exist.
+  const QString files = cInifile(confFile, kSection).readWhole(QStringLiteral("filearray"));
   return {files.split(u'|'), statusKey(confFile, QStringLiteral("activeform")).Value()};
 }
 

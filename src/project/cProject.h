@@ -40,6 +40,10 @@ class cProject {
   // The trackers and developers are edited in place (colTrackers, devcol):
   // whoever edits them says so here.
   void noteTrackersChanged() { notify(ProjectPart::Trackers); }
+  // Asked before every save; a false answer (another program changed the
+  // files and the user keeps its version) leaves the files as they are.
+  using SaveGuard = std::function<bool()>;
+  void setSaveGuard(SaveGuard guard) { saveGuard_ = std::move(guard); }
 
   const QString& projectName() const { return projectName_; }
   void setProjectName(const QString& value) { setSetting(projectName_, value); }
@@ -95,7 +99,8 @@ class cProject {
 
   // Writes the settings file ("COMPILATION", "OTHER"), the project file and
   // the IDE status. Each file is replaced whole or not at all. A project
-  // file that cannot be written is told to the user; false then.
+  // file that cannot be written is told to the user; false then, and also
+  // when the save guard says no.
   bool Save();
   // Reads the project file (and the default developer of the settings
   // file). A file that cannot be opened, is not a project file, has another
@@ -140,6 +145,7 @@ class cProject {
   UserInterface* ui_;
   ProjectSideFiles* sideFiles_ = nullptr;
   ChangeListener listener_;
+  SaveGuard saveGuard_;
   // While a whole file is applied, single changes are not told.
   bool applying_ = false;
   QString projectName_;

@@ -66,6 +66,7 @@ bool cProject::WriteProjectFile() {
 }
 
 bool cProject::Save() {
+  if (saveGuard_ && !saveGuard_()) return false;
   SaveProjectConf();
   const bool written = WriteProjectFile();
   SaveIdeStatus();

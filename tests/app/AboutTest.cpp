@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <zlib.h>
 
 #include "app/AppVersion.h"
 #include "app/frmAbout.h"
@@ -30,12 +31,14 @@ TEST(AboutVersionLabel, ShowsMajorMinorAndRevisionNeverTheBuild) {
 }
 
 TEST_F(AboutTest, HelpAboutShowsTheBoxWithVersionAndCredits) {
-  QString caption, version, credits;
+  QString caption, version, credits, identity, allText;
   whenModalOpens([&](QWidget* modal) {
     caption = modal->windowTitle();
     if (auto* about = qobject_cast<frmAbout*>(modal)) {
       version = about->versionLabel();
       credits = about->findChild<QLabel*>("lblCredits")->text();
+      identity = about->findChild<QLabel*>("lblIdentity")->text();
+      for (const QLabel* label : about->findChildren<QLabel*>()) allText += label->text() + '\n';
       keepScreenshot(about->grab().toImage(), "about.png");
     }
   });
@@ -43,6 +46,11 @@ TEST_F(AboutTest, HelpAboutShowsTheBoxWithVersionAndCredits) {
   EXPECT_EQ(caption, "About Corvane");
   EXPECT_EQ(version, aboutVersionLabel());
   for (const char* library : {"QScintilla", "Qt", "zlib"}) EXPECT_TRUE(credits.contains(library)) << library;
+  EXPECT_TRUE(credits.contains(QString("zlib ") + ZLIB_VERSION)) << credits.toStdString();
+  EXPECT_TRUE(credits.contains(QString("Qt ") + qVersion())) << credits.toStdString();
+  EXPECT_TRUE(identity.startsWith("Corvane " + releaseVersion() + ", ")) << identity.toStdString();
+  EXPECT_TRUE(identity.contains("GNU General Public License, version 3"));
+  EXPECT_FALSE(allText.contains("example")) << allText.toStdString();
   EXPECT_TRUE(credits.contains("Please, report any bugs or comments."));
 }
 

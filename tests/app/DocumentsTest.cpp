@@ -73,7 +73,7 @@ TEST_F(DocumentsTest, SaveWritesInPlaceAndSaveAsRenames) {
   EXPECT_EQ(doc->windowTitle(), "b.prg");
   EXPECT_EQ(ui.shown().last().request.filter,
             "PRG Fenix project files (*.prg)|*.prg|Include Files (*.inc)|*.inc|Header Files (*.h)|*.h|All Files (*.*)|*.*");
-  EXPECT_EQ(ui.shown().last().request.defaultExtension, "TXT");
+  EXPECT_EQ(ui.shown().last().request.defaultExtension, "prg");
 }
 
 TEST_F(WorkspaceDocumentsTest, ReadOnlyFilesGoThroughSaveAs) {

@@ -56,12 +56,34 @@ TEST_F(MainWindowTest, EveryMenuItemHasItsCaptionShortcutParentAndImage) {
     ++checked;
   }
   EXPECT_GT(checked, 50);
-  const QStringList topLevel = {"&File", "&Edit", "&Project", "&Run", "P&lugins", "&Help"};
+  const QStringList topLevel = {"&File", "&Edit", "&View", "&Project", "&Run", "P&lugins", "&Help"};
   QStringList shown;
   for (QAction* a : window.menuBar()->actions()) shown << a->text();
   EXPECT_EQ(shown, topLevel);
   // The bookmarks submenu has no key but holds its four items.
   EXPECT_EQ(menu.action("mnuBookmarkToggle")->parentWidget()->objectName(), "#bookmarks");
+}
+
+// Two actions of one window on one key: Qt runs neither.
+TEST_F(MainWindowTest, NoTwoWindowShortcutsShareAKey) {
+  frmMain window(app);
+  window.load({});
+  QMap<QString, QStringList> owners;
+  for (const QAction* action : window.findChildren<QAction*>()) {
+    if (action->shortcutContext() == Qt::WidgetShortcut) continue;
+    for (const QKeySequence& key : action->shortcuts())
+      owners[key.toString()] << (action->objectName().isEmpty() ? action->text() : action->objectName());
+  }
+  for (auto it = owners.begin(); it != owners.end(); ++it)
+    EXPECT_EQ(it.value().size(), 1) << it.key().toStdString() << ": " << it.value().join(", ").toStdString();
+  for (const char* key : {"Ctrl+O", "Ctrl+F", "Ctrl+H", "Ctrl+G", "Ctrl+W", "Ctrl+Shift+S", "Shift+F5", "Alt+1"})
+    EXPECT_TRUE(owners.contains(key)) << key;
+}
+
+TEST_F(MainWindowTest, ProjectCommandsAreOffAtAFreshStartWithoutAProject) {
+  frmMain window(app);
+  window.load({});
+  for (const QString& key : projectCommandKeys()) EXPECT_FALSE(window.menu().action(key)->isEnabled()) << key.toStdString();
 }
 
 TEST_F(MainWindowTest, SeparatorsStandWhereTheTableHasThem) {

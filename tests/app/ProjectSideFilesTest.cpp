@@ -77,6 +77,23 @@ TEST_F(ProjectSideFilesTest, TheOpenProjectDocumentsAreKeptAndComeBackWithTheAct
   EXPECT_TRUE(openFiles().isEmpty());
 }
 
+// Forty documents in a deep folder make a list far longer than an INI value
+// is read elsewhere; the whole list comes back.
+TEST_F(ProjectSideFilesTest, FortyOpenDocumentsInADeepFolderAllComeBack) {
+  newProject();
+  const QString deep = "games/2026/a rather long folder name for the space shooter/levels/source files/";
+  QStringList files;
+  for (int i = 1; i <= 40; ++i) {
+    const QString path = addToProject(deep + QString("level_%1_enemies_and_bosses.prg").arg(i), "// level\n");
+    open(path);
+    files << path;
+  }
+  ASSERT_GT(files.join('|').size(), 2 * cInifile::kMaxValueLength);
+  closeAndReopenProject();
+  EXPECT_EQ(openFiles(), files);
+  EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+}
+
 TEST_F(ProjectSideFilesTest, TheSymbolCacheIsWrittenOnCloseReadOnOpenAndIgnoredWhenDamaged) {
   newProject();
   const QString main = addToProject("main.prg", "process hero()\nbegin\nend\n");

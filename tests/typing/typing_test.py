@@ -59,25 +59,38 @@ class Display:
 class Ide:
     """The IDE started on a copy of the program folder, and the keys sent to it."""
 
-    def __init__(self, program_folder, display, work, first_file):
+    def __init__(self, program_folder, display, work, *files, wait_for_main=True):
         self.display = display
         home = os.path.join(work, "home")
-        shutil.copytree(program_folder, home, symlinks=True)
-        with open(os.path.join(home, "Config.ini"), "wb") as config:
-            config.write(b"[General]\r\nAskFileRegister=NO\r\n")
+        # A second start in the same folder finds the program folder as the first left it.
+        if not os.path.isdir(home):
+            shutil.copytree(program_folder, home, symlinks=True)
+            with open(os.path.join(home, "Config.ini"), "wb") as config:
+                config.write(b"[General]\r\nAskFileRegister=NO\r\n")
         env = dict(display.env, CORVANE_HOME=home, QT_QPA_PLATFORM="xcb",
                    XDG_CONFIG_HOME=os.path.join(work, "cfg"), XDG_DATA_HOME=os.path.join(work, "data"),
                    XDG_STATE_HOME=os.path.join(work, "state"), XDG_CACHE_HOME=os.path.join(work, "cache"))
         # The IDE is killed at the end: a leak report then means nothing.
         env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
         self.log_path = os.path.join(work, "ide.log")
-        self.log = open(self.log_path, "wb")
-        self.process = subprocess.Popen([os.path.join(home, "corvane"), first_file], env=env,
+        self.log = open(self.log_path, "ab")
+        self.process = subprocess.Popen([os.path.join(home, "corvane"), *files], env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
         self.window = self.find_window("^Corvane", timeout=60)
-        time.sleep(1.0)
-        self.xdotool("windowactivate", "--sync", self.window)
-        self.xdotool("windowfocus", "--sync", self.window)
+        if wait_for_main:
+            time.sleep(1.0)
+            self.focus(self.window)
+
+    def window_point(self, across, down):
+        """A point of the main window, as fractions of its width and height, on the screen."""
+        values = dict(line.split("=") for line in
+                      self.xdotool("getwindowgeometry", "--shell", self.window).split() if "=" in line)
+        return (int(values["X"]) + int(int(values["WIDTH"]) * across),
+                int(values["Y"]) + int(int(values["HEIGHT"]) * down))
+
+    def focus(self, window):
+        self.xdotool("windowactivate", "--sync", window)
+        self.xdotool("windowfocus", "--sync", window)
         time.sleep(0.3)
 
     def xdotool(self, *args):

@@ -58,6 +58,16 @@ class CodeEditor : public QsciScintilla {
   void setUpForFenix(const EditorLanguage& fenix);
   ~CodeEditor() override;
 
+  // Where the view stands: the first line shown and the caret. Restoring
+  // keeps within the text.
+  struct ViewPlace {
+    int firstLine;
+    int caretLine;
+    int caretIndex;
+  };
+  ViewPlace viewPlace() const;
+  void restoreViewPlace(const ViewPlace& place);
+
   // --- Text ---
   // The same for a file that changed on disk: the caret and the scroll
   // position stay where they were, as far as the new text allows.
@@ -248,15 +258,6 @@ class CodeEditor : public QsciScintilla {
     QString description;
     QKeySequence key;
   };
-
-  // Where the view stands: the first line shown and the caret.
-  struct ViewPlace {
-    int firstLine;
-    int caretLine;
-    int caretIndex;
-  };
-  ViewPlace viewPlace() const;
-  void restoreViewPlace(const ViewPlace& place);
 
   void setUpAppearance();
   void setUpMarkers();

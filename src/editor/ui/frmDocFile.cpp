@@ -47,7 +47,7 @@ bool frmDoc::isReadOnlyFile() const {
 QString frmDoc::chooseSaveName() {
   FileDialogRequest request;
   request.filter = QString::fromLatin1(kSaveFilter);
-  request.defaultExtension = QStringLiteral("TXT");
+  request.defaultExtension = QStringLiteral("prg");
   request.confirmOverwrite = true;
   if (!filename().isEmpty()) request.initialFolder = paths::folderOf(filename());
   return host_.ui().chooseSaveFile(request);
