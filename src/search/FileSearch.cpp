@@ -49,9 +49,9 @@ FileSearchResult searchFile(const QString& file, const std::optional<QString>& s
       return result;
     }
     SourceText source = decodeSource(bytes);
-    bytes.clear();
     result.format = source.format;
     found = searchText(source.text, matcher, limits.matchesPerFile, stop);
+    if (!found.matches.isEmpty()) result.contents = ContentHash::of(bytes);
   }
   result.matches = std::move(found.matches);
   result.capped = found.capped;

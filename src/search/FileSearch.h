@@ -5,6 +5,7 @@
 #include <atomic>
 #include <optional>
 
+#include "base/ContentHash.h"
 #include "language/SourceText.h"
 #include "search/TextSearch.h"
 
@@ -19,6 +20,7 @@ struct FileSearchResult {
   SkipReason skipped = SkipReason::None;
   QString problem;  // the reason an unreadable file gave
   SourceFormat format;  // how the disk copy is stored, when it was read
+  ContentHash contents;  // of the disk copy, when it had matches: a replace checks it is unchanged
 };
 
 struct SearchLimits {
