@@ -51,6 +51,18 @@ const QList<MenuItemDef>& mainMenuDefinition() {
       {cmd::mnuEdit, "-", "", "", -1},
       {cmd::mnuEdit, "Preferences...", "", cmd::mnuEditPreferences, 10},
 
+      {"", "&Search", "", cmd::mnuSearch, -1},
+      {cmd::mnuSearch, "Search in &Files...", "Ctrl+Shift+F", cmd::mnuSearchInFiles, -1},
+      {cmd::mnuSearch, "&Next Result", "F4", cmd::mnuSearchNextResult, -1},
+      {cmd::mnuSearch, "&Previous Result", "Shift+F4", cmd::mnuSearchPreviousResult, -1},
+      {cmd::mnuSearch, "-", "", "", -1},
+      {cmd::mnuSearch, "Go to &Symbol...", "Ctrl+K", cmd::mnuSearchGoToSymbol, -1},
+      {cmd::mnuSearch, "Go to &Definition", "F12", cmd::mnuSearchGoToDefinition, -1},
+      {cmd::mnuSearch, "Find &Uses", "Shift+F12", cmd::mnuSearchFindUses, -1},
+      {cmd::mnuSearch, "-", "", "", -1},
+      {cmd::mnuSearch, "&Back", "Alt+Left", cmd::mnuSearchBack, -1},
+      {cmd::mnuSearch, "&Forward", "Alt+Right", cmd::mnuSearchForward, -1},
+
       {"", "&Project", "", cmd::mnuProject, -1},
       {cmd::mnuProject, "&Set the active source as main", "", cmd::mnuProjectMarkMain, 0},
       {cmd::mnuProject, "C&lose", "", cmd::mnuProjectClose, 11},

@@ -18,6 +18,9 @@ class IdeLiveCheck;
 class IdeToolchainHost;
 class MainMenu;
 class ProjectWindows;
+class SearchCommands;
+class LocatorCommands;
+class NavigationCommands;
 class MainStatusBar;
 class MainToolbars;
 class frmPreferences;
@@ -49,6 +52,9 @@ class frmMain : public QMainWindow {
   IdeToolchainHost& toolchain() { return *toolchain_; }
   IdeLiveCheck& liveCheck() { return *liveCheck_; }
   ProjectWindows& projectWindows() { return *projectWindows_; }
+  SearchCommands& search() { return *search_; }
+  LocatorCommands& locator() { return *locator_; }
+  NavigationCommands& navigation() { return *navigation_; }
   MainToolbars& toolbars() { return *toolbars_; }
   MainStatusBar& statusPanels() { return *statusPanels_; }
   PluginHost& plugins() { return *plugins_; }
@@ -108,6 +114,9 @@ class frmMain : public QMainWindow {
   IdeToolchainHost* toolchain_ = nullptr;
   IdeLiveCheck* liveCheck_ = nullptr;
   ProjectWindows* projectWindows_ = nullptr;
+  SearchCommands* search_ = nullptr;
+  LocatorCommands* locator_ = nullptr;
+  NavigationCommands* navigation_ = nullptr;
   MainToolbars* toolbars_ = nullptr;
   MainStatusBar* statusPanels_ = nullptr;
   QPointer<frmPreferences> preferences_;
