@@ -10,7 +10,6 @@
 #include "app/Workspace.h"
 #include "base/Paths.h"
 #include "editor/ui/frmDoc.h"
-#include "inspector/ProgramFiles.h"
 #include "inspector/ProgramInspector.h"
 #include "inspector/ui/InspectorIcons.h"
 #include "project/cProject.h"

@@ -14,7 +14,6 @@
 #include "editor/ui/CodeEditor.h"
 #include "editor/ui/frmDoc.h"
 #include "inspector/DeclarationFinder.h"
-#include "inspector/ProgramFiles.h"
 #include "inspector/ProgramInspector.h"
 #include "inspector/ui/InspectorIcons.h"
 #include "search/SourceRegions.h"

@@ -10,8 +10,6 @@
 #include "base/Paths.h"
 #include "editor/ui/CodeEditor.h"
 #include "editor/ui/frmDoc.h"
-#include "inspector/ProgramFiles.h"
-#include "inspector/ProgramInspector.h"
 #include "project/cProject.h"
 
 SearchCommands::SearchCommands(AppContext& app, Workspace& workspace, std::function<void()> showPanel, QObject* parent)

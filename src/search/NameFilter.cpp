@@ -1,33 +1,61 @@
 #include "search/NameFilter.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 bool isSeparator(QChar c) { return c == u'_' || c == u'.' || c == u'-' || c == u' '; }
 
-// Where the name's words start.
-QList<qsizetype> wordStarts(QStringView name) {
-  QList<qsizetype> starts;
-  for (qsizetype i = 0; i < name.size(); ++i) {
+// Where the name's words start; a name of more words than this is matched
+// by its first ones only. Kept on the stack: ranking runs on every key over
+// every symbol.
+constexpr int kMaxWords = 48;
+struct WordStarts {
+  std::array<qsizetype, kMaxWords> at;
+  qsizetype size = 0;
+};
+
+WordStarts wordStarts(QStringView name) {
+  WordStarts starts;
+  for (qsizetype i = 0; i < name.size() && starts.size < kMaxWords; ++i) {
     if (isSeparator(name.at(i))) continue;
     const bool afterSeparator = i == 0 || isSeparator(name.at(i - 1));
     const bool capitalAfterSmall = i > 0 && name.at(i).isUpper() && name.at(i - 1).isLower();
-    if (afterSeparator || capitalAfterSmall) starts << i;
+    if (afterSeparator || capitalAfterSmall) starts.at[starts.size++] = i;
   }
   return starts;
 }
 
-bool sameLetter(QChar a, QChar b) { return a == b || a.toCaseFolded() == b.toCaseFolded(); }
+QChar folded(QChar c) {
+  const char16_t u = c.unicode();
+  if (u < 128) return QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+  return c.toCaseFolded();
+}
+
+bool sameLetter(QChar a, QChar b) { return a == b || folded(a) == folded(b); }
+
+// Whether the typed letters appear in the name in order: what every kind of
+// match needs, and a cheap way to pass over most names.
+bool lettersInOrder(QStringView name, QStringView typed) {
+  qsizetype at = 0;
+  for (QChar c : typed) {
+    if (isSeparator(c)) continue;
+    while (at < name.size() && !sameLetter(name.at(at), c)) ++at;
+    if (at == name.size()) return false;
+    ++at;
+  }
+  return true;
+}
 
 // Whether typed[from..] can be taken as starts of the words from `word` on,
 // each piece the start of one word, words skipped freely.
-bool piecesFit(QStringView name, const QList<qsizetype>& starts, QStringView typed, qsizetype from, qsizetype word,
+bool piecesFit(QStringView name, const WordStarts& starts, QStringView typed, qsizetype from, qsizetype word,
                int& budget) {
   if (from == typed.size()) return true;
   if (--budget < 0) return false;  // a pathological name gives up rather than stall a key press
-  for (qsizetype w = word; w < starts.size(); ++w) {
-    const qsizetype start = starts.at(w);
+  for (qsizetype w = word; w < starts.size; ++w) {
+    const qsizetype start = starts.at[w];
     qsizetype length = 0;
     while (from + length < typed.size() && start + length < name.size() && !isSeparator(name.at(start + length)) &&
            sameLetter(name.at(start + length), typed.at(from + length)))
@@ -42,7 +70,7 @@ bool piecesFit(QStringView name, const QList<qsizetype>& starts, QStringView typ
 
 int nameMatchRank(QStringView name, QStringView typed) {
   if (typed.isEmpty()) return 1;
-  if (typed.size() > name.size()) return -1;
+  if (typed.size() > name.size() || !lettersInOrder(name, typed)) return -1;
   if (name.startsWith(typed, Qt::CaseInsensitive)) return typed.size() == name.size() ? 0 : 1;
   QStringView pieces = typed;
   // Separators typed only part words: "e_s" is "es".
