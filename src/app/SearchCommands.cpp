@@ -43,6 +43,9 @@ void SearchCommands::searchInFiles() {
                    : doc->Cs()->currentWord();
   }
   SearchPanel* searchPanel = panel();
+  // Without a project its files cannot be searched: the program's are meant.
+  if (!app_.project.CurrentProject() && searchPanel->scopeKind() == SearchScopeKind::ProjectFiles)
+    searchPanel->setScopeKind(SearchScopeKind::Program);
   showPanel_();
   searchPanel->focusPattern(text);
 }

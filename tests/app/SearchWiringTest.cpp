@@ -70,8 +70,8 @@ TEST_F(SearchWiringTest, ProgramScopeSearchesUnsavedTextAndOpensEachMatch) {
   EXPECT_EQ(dock->widget(), &panel());
   EXPECT_TRUE(panel().isVisible());
   EXPECT_EQ(field<QLineEdit>("searchPattern")->text(), "enemy_spawn");  // the word at the caret
+  EXPECT_EQ(panel().scopeKind(), SearchScopeKind::Program);  // no project is open
 
-  chooseScope(SearchScopeKind::Program);
   panel().startSearch();
   ASSERT_TRUE(searchEnds());
   EXPECT_EQ(rows(), QStringList({"main.prg", "  4: enemy_spawn(1);", "enemies.inc", "  2: process enemy_spawn(n)"}));

@@ -84,7 +84,6 @@ Locator::Locator(QWidget* window) : QFrame(window) {
 }
 
 void Locator::open(const QString& typed) {
-  place();
   show();
   raise();
   field_->setText(typed);
@@ -93,11 +92,14 @@ void Locator::open(const QString& typed) {
   field_->selectAll();
 }
 
+// As wide as half the window, as tall as its rows (at most kVisibleRows).
 void Locator::place() {
   QWidget* window = parentWidget();
   const int width = qBound(360, window->width() / 2, 640);
-  const int rowHeight = qMax(fontMetrics().height() + 6, 20);
-  const int height = rowHeight * kVisibleRows + field_->sizeHint().height() + fontMetrics().height() + 20;
+  const int rowHeight = qMax(list_->sizeHintForRow(0), fontMetrics().height() + 4);
+  const int rows = qBound(1, int(rows_.size()), kVisibleRows);
+  list_->setFixedHeight(rowHeight * rows + 2 * list_->frameWidth());
+  const int height = list_->height() + field_->sizeHint().height() + hint_->sizeHint().height() + 14;
   setGeometry((window->width() - width) / 2, qMin(60, window->height() / 10), width, height);
 }
 
@@ -111,6 +113,7 @@ void Locator::refill() {
   }
   if (!rows_.isEmpty()) list_->setCurrentRow(0);
   hint_->setText(rows_.isEmpty() ? QStringLiteral("Nothing found") : QStringLiteral("↑↓ to pick, Enter to go, Esc to close"));
+  place();
 }
 
 void Locator::choose(int row) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -65,13 +66,16 @@ void SearchPanel::buildForm() {
   scope_ = new QComboBox(this);
   scope_->setObjectName(QStringLiteral("searchScope"));
   scope_->addItem(QStringLiteral("Project files"), int(SearchScopeKind::ProjectFiles));
-  scope_->addItem(QStringLiteral("Program (main source and includes)"), int(SearchScopeKind::Program));
+  scope_->addItem(QStringLiteral("Program files"), int(SearchScopeKind::Program));
+  scope_->setItemData(1, QStringLiteral("The main source and its includes"), Qt::ToolTipRole);
   scope_->addItem(QStringLiteral("Open documents"), int(SearchScopeKind::OpenDocuments));
   scope_->addItem(QStringLiteral("Folder"), int(SearchScopeKind::Folder));
   folder_ = new QLineEdit(this);
   folder_->setObjectName(QStringLiteral("searchFolder"));
   folder_->setPlaceholderText(QStringLiteral("Folder"));
-  chooseFolder_ = new QPushButton(QStringLiteral("…"), this);
+  folder_->setMinimumWidth(160);
+  chooseFolder_ = new QToolButton(this);
+  chooseFolder_->setText(QStringLiteral("…"));
   chooseFolder_->setToolTip(QStringLiteral("Choose the folder"));
   namePatterns_ = new QLineEdit(QStringLiteral("*.prg *.inc"), this);
   namePatterns_->setObjectName(QStringLiteral("searchNamePatterns"));
@@ -105,12 +109,14 @@ void SearchPanel::buildForm() {
   firstRow->addWidget(regularExpression_);
   firstRow->addWidget(matchCase_);
   firstRow->addWidget(wholeWord_);
+  scope_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  namePatterns_->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("*.prg *.inc *.xxx")) + 16);
   auto* secondRow = new QHBoxLayout;
   secondRow->addWidget(scope_);
-  secondRow->addWidget(folder_, 2);
+  secondRow->addWidget(folder_, 3);
   secondRow->addWidget(chooseFolder_);
   secondRow->addWidget(namePatterns_, 1);
-  secondRow->addStretch(0);
+  secondRow->addStretch(1);
   secondRow->addWidget(searchButton_);
   secondRow->addWidget(stopButton_);
   auto* layout = new QVBoxLayout(this);
@@ -136,7 +142,7 @@ void SearchPanel::buildForm() {
   };
   showFolderFields();
   connect(scope_, &QComboBox::currentIndexChanged, this, showFolderFields);
-  connect(chooseFolder_, &QPushButton::clicked, this, [this] {
+  connect(chooseFolder_, &QToolButton::clicked, this, [this] {
     const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Search in folder"), folder_->text());
     if (!chosen.isEmpty()) folder_->setText(chosen);
   });
@@ -166,6 +172,10 @@ void SearchPanel::checkPattern() {
   patternProblem_->setToolTip(problem);
   patternProblem_->setVisible(!problem.isEmpty());
 }
+
+SearchScopeKind SearchPanel::scopeKind() const { return SearchScopeKind(scope_->currentData().toInt()); }
+
+void SearchPanel::setScopeKind(SearchScopeKind kind) { scope_->setCurrentIndex(scope_->findData(int(kind))); }
 
 QString SearchPanel::problemText() const { return patternProblem_->text(); }
 

@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -42,6 +43,8 @@ class SearchPanel : public QWidget {
   void setScopeBuilder(ScopeBuilder builder) { scopeBuilder_ = std::move(builder); }
   // Search ▸ Search in Files: the pattern field gets `text` (when not empty) and the focus.
   void focusPattern(const QString& text);
+  SearchScopeKind scopeKind() const;
+  void setScopeKind(SearchScopeKind kind);
   void startSearch();
   void stop();
   bool isSearching() const { return search_ != nullptr; }
@@ -91,7 +94,7 @@ class SearchPanel : public QWidget {
   QCheckBox* wholeWord_;
   QComboBox* scope_;
   QLineEdit* folder_;
-  QPushButton* chooseFolder_;
+  QToolButton* chooseFolder_;
   QLineEdit* namePatterns_;
   QPushButton* searchButton_;
   QPushButton* stopButton_;
