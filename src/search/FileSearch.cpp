@@ -1,9 +1,11 @@
 #include "search/FileSearch.h"
 
-#include <QFileInfo>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "base/FileReading.h"
 
@@ -11,15 +13,42 @@ bool looksBinary(const QByteArray& bytes) { return std::memchr(bytes.constData()
 
 namespace {
 
-// Whether a file's first bytes hold a NUL: a huge program or library is
-// told apart from a huge text without reading it all.
-bool startsBinary(const QString& file) {
-  const int fd = openRegularFile(file);
-  if (fd < 0) return false;
-  QByteArray head(8192, Qt::Uninitialized);
-  const ssize_t got = ::read(fd, head.data(), head.size());
+// Reads a file for searching through one descriptor: a search opens
+// thousands of files, and each system call counts. A file above the size
+// limit is not read: only its head is looked at, to tell a binary file.
+std::optional<QByteArray> readForSearch(const QString& file, const SearchLimits& limits, FileSearchResult& result) {
+  const int fd = openRegularFile(file, &result.problem);
+  if (fd < 0) {
+    result.skipped = SkipReason::Unreadable;
+    return std::nullopt;
+  }
+  struct stat info {};
+  ::fstat(fd, &info);
+  const qint64 size = info.st_size;
+  const qint64 wanted = size > limits.largestFile ? qMin<qint64>(size, 8192) : size;
+  QByteArray bytes(wanted, Qt::Uninitialized);
+  qint64 got = 0;
+  int readError = 0;
+  while (got < wanted) {
+    const ssize_t n = ::read(fd, bytes.data() + got, size_t(wanted - got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) readError = errno;
+    if (n <= 0) break;
+    got += n;
+  }
   ::close(fd);
-  return got > 0 && looksBinary(head.left(got));
+  // A file that shrank meanwhile is searched as far as it went.
+  bytes.truncate(got);
+  if (readError) {
+    result.skipped = SkipReason::Unreadable;
+    result.problem = QString::fromLocal8Bit(std::strerror(readError));
+    return std::nullopt;
+  }
+  if (size > limits.largestFile) {
+    result.skipped = looksBinary(bytes) ? SkipReason::Binary : SkipReason::TooLarge;
+    return std::nullopt;
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -33,17 +62,9 @@ FileSearchResult searchFile(const QString& file, const std::optional<QString>& s
     result.shownText = true;
     found = searchText(*shownText, matcher, limits.matchesPerFile, stop);
   } else {
-    // The size is asked first so that a huge file is never read at all.
-    const QFileInfo info(file);
-    if (info.isFile() && info.size() > limits.largestFile) {
-      result.skipped = startsBinary(file) ? SkipReason::Binary : SkipReason::TooLarge;
-      return result;
-    }
-    QByteArray bytes;
-    if (!readWholeFile(file, &bytes, &result.problem)) {
-      result.skipped = SkipReason::Unreadable;
-      return result;
-    }
+    std::optional<QByteArray> read = readForSearch(file, limits, result);
+    if (!read) return result;
+    const QByteArray& bytes = *read;
     if (looksBinary(bytes)) {
       result.skipped = SkipReason::Binary;
       return result;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Utf16Search.h"
+
 namespace {
 
 // Lines longer than this are shown cut, with this much on either side of the match.
@@ -63,17 +65,49 @@ qsizetype lineEndFrom(QStringView text, qsizetype at) {
   return at;
 }
 
+// Case-blind search of a plain text, as QStringView::indexOf does it, but
+// with the pattern's first letter found four units at a time: most text
+// holds no candidate. Only for a first character that is ASCII and folds
+// to no other character ('k' and 's' have the Kelvin sign and the long s).
+bool hasFastFirst(QStringView pattern) {
+  const char16_t first = pattern.front().unicode();
+  return first < 128 && first != u'k' && first != u'K' && first != u's' && first != u'S';
+}
+
+qsizetype indexOfCaseBlind(QStringView text, QStringView pattern, qsizetype from) {
+  const char16_t first = pattern.front().unicode();
+  const char16_t lower = (first >= u'A' && first <= u'Z') ? char16_t(first + 32) : first;
+  const char16_t upper = (first >= u'a' && first <= u'z') ? char16_t(first - 32) : first;
+  const QStringView rest = pattern.mid(1);
+  const char16_t* units = text.utf16();
+  const qsizetype last = text.size() - pattern.size();
+  while (from <= last) {
+    const qsizetype at = utf16search::find(
+        units, from, last + 1,
+        [lower, upper](std::uint64_t word) {
+          return utf16search::anyUnitEqual(word, lower) || utf16search::anyUnitEqual(word, upper);
+        },
+        [lower, upper](char16_t c) { return c == lower || c == upper; });
+    if (at > last) return -1;
+    if (text.mid(at + 1, rest.size()).compare(rest, Qt::CaseInsensitive) == 0) return at;
+    from = at + 1;
+  }
+  return -1;
+}
+
 // A plain text is looked for in the whole text at once; lines are counted
 // only up to each match.
 TextSearchResult searchLiteral(QStringView text, const TextMatcher& matcher, MatchCollector& collector) {
   const QString& pattern = matcher.query().pattern;
+  const bool fastFirst = matcher.caseSensitivity() == Qt::CaseInsensitive && hasFastFirst(pattern);
   int line = 0;
   qsizetype lineStart = 0;
   qsizetype counted = 0;  // line breaks before this are counted
   qsizetype lineEnd = -1;  // of the line of the last match
   qsizetype from = 0;
   while (true) {
-    const qsizetype at = text.indexOf(pattern, from, matcher.caseSensitivity());
+    const qsizetype at = fastFirst ? indexOfCaseBlind(text, pattern, from)
+                                   : text.indexOf(pattern, from, matcher.caseSensitivity());
     if (at < 0) break;
     for (; counted < at; ++counted) {
       const QChar c = text.at(counted);
