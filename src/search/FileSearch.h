@@ -25,6 +25,8 @@ struct FileSearchResult {
 
 struct SearchLimits {
   int matchesPerFile = 1000;
+  // A whole search ends once it holds this many: the list stays usable and small.
+  int matchesInAll = 50000;
   qint64 largestFile = qint64(64) << 20;
 };
 

@@ -46,6 +46,10 @@ class ScopeWalk {
       summary_.matches += result.matches.size();
     }
     if (!result.matches.isEmpty() || result.skipped != SkipReason::None) report_(std::move(result));
+    if (summary_.matches >= limits_.matchesInAll) {
+      summary_.capped = true;
+      return false;
+    }
     return true;
   }
 

@@ -26,6 +26,7 @@ struct SearchSummary {
   int matches = 0;
   int filesSkipped = 0;  // binary, too large or unreadable
   bool stopped = false;
+  bool capped = false;  // ended at SearchLimits::matchesInAll
 };
 
 // Searches the scope file by file, each file once, and hands every file that

@@ -107,8 +107,9 @@ TEST_F(SearchFixture, UnreadableAndSpecialFilesAreToldNotWaitedFor) {
   EXPECT_EQ(outcome.files[2].matches.size(), 1);
 }
 
-TEST_F(SearchFixture, StopEndsTheSearchWhereItIs) {
-  for (int i = 0; i < 50; ++i) write(QString("many/f%1.prg").arg(i), "enemy_spawn\n");
+// A stop, or too many matches in all, end the search where it is.
+TEST_F(SearchFixture, StopAndTheOverallCapEndTheSearchWhereItIs) {
+  for (int i = 0; i < 50; ++i) write(QString("many/f%1.prg").arg(i), "enemy_spawn enemy_spawn\n");
   SearchScope scope;
   scope.folders << dir.path() + "/many";
   std::atomic_bool stop{false};
@@ -116,6 +117,15 @@ TEST_F(SearchFixture, StopEndsTheSearchWhereItIs) {
                                     [&stop](FileSearchResult&&) { stop = true; });
   EXPECT_TRUE(summary.stopped);
   EXPECT_EQ(summary.filesSearched, 1);
+
+  stop = false;
+  SearchLimits limits;
+  limits.matchesInAll = 7;
+  summary = runSearch(scope, *TextMatcher::compile({"enemy_spawn"}), limits, stop, [](FileSearchResult&&) {});
+  EXPECT_TRUE(summary.capped);
+  EXPECT_FALSE(summary.stopped);
+  EXPECT_EQ(summary.filesSearched, 4);
+  EXPECT_EQ(summary.matches, 8);
 }
 
 // The results arrive on the interface thread file by file; destroying a

@@ -118,6 +118,7 @@ class GrepCommand : public CliCommand {
     search.start();
     loop.exec();
     if (interrupts.caught()) return interrupts.exitCode();
+    if (summary.capped) io.err << path << ": the search ended at " << summary.matches << " matches\n";
     if (summary.matches > 0) return kExitOk;
     return missingPath ? kExitUsage : kExitFailed;
   }

@@ -279,11 +279,13 @@ void SearchPanel::addFile(const FileSearchResult& result) {
   updateStatus();
 }
 
-void SearchPanel::searchFinished(const SearchSummary&) {
+void SearchPanel::searchFinished(const SearchSummary& summary) {
   // Deleted later: this runs inside the search's own signal.
   search_.release()->deleteLater();
   setRunning(false);
   updateStatus();
+  if (summary.capped)
+    status_->setText(status_->text() + QStringLiteral(" (the search ended at %1 matches)").arg(summary.matches));
 }
 
 void SearchPanel::showResults(const QString& title, const QList<FileSearchResult>& results) {
