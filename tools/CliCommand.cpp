@@ -31,7 +31,8 @@ int usageError(const QString& path, const QString& problem, QTextStream& err) {
 
 std::optional<CliArguments> parseCliArguments(const QString& path, const QStringList& args,
                                               const QStringList& allowedFlags, int positionalCount,
-                                              QTextStream& err, const QStringList& valueOptions) {
+                                              QTextStream& err, const QStringList& valueOptions,
+                                              bool morePositional) {
   CliArguments parsed;
   bool onlyPositional = false;
   for (qsizetype i = 0; i < args.size(); ++i) {
@@ -62,7 +63,9 @@ std::optional<CliArguments> parseCliArguments(const QString& path, const QString
       parsed.positional << arg;
     }
   }
-  if (!parsed.help && parsed.positional.size() != positionalCount) {
+  const bool countFits = morePositional ? parsed.positional.size() >= positionalCount
+                                         : parsed.positional.size() == positionalCount;
+  if (!parsed.help && !countFits) {
     usageError(path, parsed.positional.size() < positionalCount ? QStringLiteral("an argument is missing")
                                                                 : QStringLiteral("too many arguments"),
                err);

@@ -53,10 +53,13 @@ struct CliArguments {
 };
 
 // Splits `args`; options must be among `allowedFlags` or `valueOptions`
-// (plus --help / -h). On a usage error prints it to err and returns nothing.
+// (plus --help / -h). With `morePositional`, `positionalCount` is the least
+// number of positional arguments. On a usage error prints it to err and
+// returns nothing.
 std::optional<CliArguments> parseCliArguments(const QString& path, const QStringList& args,
                                               const QStringList& allowedFlags, int positionalCount,
-                                              QTextStream& err, const QStringList& valueOptions = {});
+                                              QTextStream& err, const QStringList& valueOptions = {},
+                                              bool morePositional = false);
 
 // Prints a usage error in the common form and returns kExitUsage.
 int usageError(const QString& path, const QString& problem, QTextStream& err);

@@ -2,6 +2,7 @@
 
 #include "commands/CompileCommand.h"
 #include "commands/FpgCommand.h"
+#include "commands/GrepCommand.h"
 #include "commands/MapCommand.h"
 #include "commands/ProjectCommand.h"
 #include "commands/RunCommand.h"
@@ -18,5 +19,6 @@ std::vector<std::unique_ptr<CliCommand>> allCliCommands() {
   commands.push_back(makeFpgCommand());
   commands.push_back(makeScanCommand());
   commands.push_back(makeTrackerCommand());
+  commands.push_back(makeGrepCommand());
   return commands;
 }

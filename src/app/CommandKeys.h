@@ -31,6 +31,17 @@ inline constexpr char mnuView[] = "mnuView";
 inline constexpr char mnuViewPanels[] = "mnuViewPanels";
 inline constexpr char mnuViewResetPanels[] = "mnuViewResetPanels";
 
+// Search menu
+inline constexpr char mnuSearch[] = "mnuSearch";
+inline constexpr char mnuSearchInFiles[] = "mnuSearchInFiles";
+inline constexpr char mnuSearchNextResult[] = "mnuSearchNextResult";
+inline constexpr char mnuSearchPreviousResult[] = "mnuSearchPreviousResult";
+inline constexpr char mnuSearchGoToSymbol[] = "mnuSearchGoToSymbol";
+inline constexpr char mnuSearchGoToDefinition[] = "mnuSearchGoToDefinition";
+inline constexpr char mnuSearchFindUses[] = "mnuSearchFindUses";
+inline constexpr char mnuSearchBack[] = "mnuSearchBack";
+inline constexpr char mnuSearchForward[] = "mnuSearchForward";
+
 // Edit menu
 inline constexpr char mnuEdit[] = "mnuEdit";
 inline constexpr char mnuEditUndo[] = "mnuEditUndo";

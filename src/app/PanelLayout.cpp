@@ -12,6 +12,7 @@ const QList<PanelDefinition>& panelDefinitions() {
       {"fProperties", "Properties", {1, 4, 38, 30, true}},
       {"fTodoList", "Vesko Tracker", {1, 2, 56, 70, true}},
       {"Form6", "Project Browser", {1, 3, 38, 30, true}},
+      {"fSearch", "Search", {1, 2, 56, 70, true}},
   };
   return panels;
 }

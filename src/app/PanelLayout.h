@@ -21,7 +21,7 @@ struct PanelDefinition {
   PanelSettings defaults;
 };
 
-// The seven panels in the order they are created.
+// The docked panels in the order they are created.
 const QList<PanelDefinition>& panelDefinitions();
 
 // Reads a panel's section; a value that is not a number (or, for

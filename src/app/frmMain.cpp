@@ -41,6 +41,9 @@
 #include "editor/ui/frmDoc.h"
 #include "props/ui/frmProperties.h"
 #include "inspector/ui/Frm_tree.h"
+#include "app/LocatorCommands.h"
+#include "app/NavigationCommands.h"
+#include "app/SearchCommands.h"
 #include "project/ui/frmProjectBrowser.h"
 #include "toolchain/ExecuteCommands.h"
 #include "toolchain/ui/OutputPanel.h"
@@ -149,6 +152,11 @@ void frmMain::setupDocumentTabs() {
   workspace_->setPropertySheet([this] { return propertiesPanel(); });
   toolchain_ = new IdeToolchainHost(app_, *this, *workspace_);
   projectWindows_ = new ProjectWindows(*this, *workspace_, app_);
+  search_ = new SearchCommands(app_, *workspace_, [this] { showPanel(QStringLiteral("fSearch")); }, this);
+  navigation_ = new NavigationCommands(
+      app_, *workspace_, *search_, [this](const QString& text) { if (statusPanels_) statusPanels_->setText(text); }, this);
+  connect(workspace_, &Workspace::sourceDocumentOpened, navigation_, &NavigationCommands::watch);
+  locator_ = new LocatorCommands(app_, *workspace_, *this, [this](const QString& key) { navigation_->goToSymbol(key); });
   connect(toolchain_, &IdeToolchainHost::panelToFront, this, &frmMain::showPanel);
   connect(toolchain_, &IdeToolchainHost::compilerBusyChanged, this, &frmMain::enableRunCommands);
   connect(toolchain_, &IdeToolchainHost::gameRunningChanged, this, &frmMain::enableRunCommands);
@@ -202,7 +210,8 @@ void frmMain::setupDockingPanels() {
                    {QStringLiteral("fDebug"), [this] { return toolchain_->debugPanel(); }},
                    {QStringLiteral("fErrors"), [this] { return toolchain_->errorsPanel(); }},
                    {QStringLiteral("fProperties"), [this] { return propertiesPanel(); }},
-                   {QStringLiteral("fTodoList"), [this] { return todoListPanel(); }}});
+                   {QStringLiteral("fTodoList"), [this] { return todoListPanel(); }},
+                   {QStringLiteral("fSearch"), [this] { return search_->panel(); }}});
   if (QMenu* panels = menu_->submenu(QString::fromLatin1(cmd::mnuViewPanels))) fillPanelsMenu(*panels, *docking_);
 }
 
@@ -230,6 +239,9 @@ void frmMain::registerCommands() {
   registerDocumentCommands(*this, *workspace_, app_);
   registerMapCommands(*this, *workspace_);
   projectWindows_->registerCommands(commands_);
+  search_->registerCommands(commands_);
+  locator_->registerCommands(commands_);
+  navigation_->registerCommands(commands_);
   commands_.add(QString::fromLatin1(cmd::mnuExecuteCompile), [this] { mnuExecuteCompile(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuExecuteRun), [this] { mnuExecuteRun(*toolchain_, toolchain_->driver()); });
   commands_.add(QString::fromLatin1(cmd::mnuProjectDevList), [this] {

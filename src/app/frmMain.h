@@ -20,6 +20,9 @@ class IdeLiveCheck;
 class IdeToolchainHost;
 class MainMenu;
 class ProjectWindows;
+class SearchCommands;
+class LocatorCommands;
+class NavigationCommands;
 class MainStatusBar;
 class MainToolbars;
 class frmPreferences;
@@ -53,6 +56,9 @@ class frmMain : public QMainWindow {
   DocumentRecovery& recovery() { return *recovery_; }
   ProjectAutosave& projectAutosave() { return *projectAutosave_; }
   ProjectWindows& projectWindows() { return *projectWindows_; }
+  SearchCommands& search() { return *search_; }
+  LocatorCommands& locator() { return *locator_; }
+  NavigationCommands& navigation() { return *navigation_; }
   MainToolbars& toolbars() { return *toolbars_; }
   MainStatusBar& statusPanels() { return *statusPanels_; }
   PluginHost& plugins() { return *plugins_; }
@@ -117,6 +123,9 @@ class frmMain : public QMainWindow {
   DocumentRecovery* recovery_ = nullptr;
   ProjectAutosave* projectAutosave_ = nullptr;
   ProjectWindows* projectWindows_ = nullptr;
+  SearchCommands* search_ = nullptr;
+  LocatorCommands* locator_ = nullptr;
+  NavigationCommands* navigation_ = nullptr;
   MainToolbars* toolbars_ = nullptr;
   MainStatusBar* statusPanels_ = nullptr;
   QPointer<frmPreferences> preferences_;

@@ -181,7 +181,7 @@ TEST_F(CompileTest, TheWindowShowsThePanelsAndTheCompilerOutput) {
 
   QList<QStringList> groups = panelTabGroups(*window);
   std::sort(groups.begin(), groups.end());
-  EXPECT_EQ(groups, QList<QStringList>({{"Compile", "Debug", "Errors", "Vesko Tracker"},
+  EXPECT_EQ(groups, QList<QStringList>({{"Compile", "Debug", "Errors", "Vesko Tracker", "Search"},
                                         {"Program inspector", "Properties"}}));
   QDockWidget* browser = window->docking().panel("Form6");
   EXPECT_TRUE(browser->isVisible());

@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, EveryMenuItemHasItsCaptionShortcutParentAndImage) {
     ++checked;
   }
   EXPECT_GT(checked, 50);
-  const QStringList topLevel = {"&File", "&Edit", "&View", "&Project", "&Run", "P&lugins", "&Help"};
+  const QStringList topLevel = {"&File", "&Edit", "&Search", "&View", "&Project", "&Run", "P&lugins", "&Help"};
   QStringList shown;
   for (QAction* a : window.menuBar()->actions()) shown << a->text();
   EXPECT_EQ(shown, topLevel);

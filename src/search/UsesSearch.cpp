@@ -1,0 +1,64 @@
+#include "search/UsesSearch.h"
+
+#include <QSet>
+
+#include "base/FileReading.h"
+#include "base/Paths.h"
+#include "search/SourceRegions.h"
+
+namespace {
+
+// The offset in `text` at which each line starts.
+QList<qsizetype> lineStarts(QStringView text) {
+  QList<qsizetype> starts{0};
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c == u'\n' || (c == u'\r' && (i + 1 >= text.size() || text.at(i + 1) != u'\n'))) starts << i + 1;
+  }
+  return starts;
+}
+
+}  // namespace
+
+QList<FileSearchResult> findUses(const SearchScope& scope, const QString& name, const SearchLimits& limits) {
+  QList<FileSearchResult> results;
+  const std::optional<TextMatcher> matcher = TextMatcher::compile({name, false, false, true});
+  if (!matcher) return results;
+  QSet<QString> seen;
+  for (const QString& given : scope.files) {
+    const QString file = paths::absoluteFile(given);
+    if (seen.contains(file)) continue;
+    seen.insert(file);
+    FileSearchResult result;
+    result.file = file;
+    QString text;
+    if (auto shown = scope.shownTexts.constFind(file); shown != scope.shownTexts.constEnd()) {
+      text = *shown;
+      result.shownText = true;
+    } else {
+      QByteArray bytes;
+      if (!readWholeFile(file, &bytes, &result.problem)) {
+        result.skipped = SkipReason::Unreadable;
+        results << result;
+        continue;
+      }
+      if (looksBinary(bytes)) continue;
+      text = decodeSource(bytes).text;
+    }
+    // Uses in strings and comments are dropped after the cap, so the cap
+    // itself is taken from the code's matches only.
+    TextSearchResult found = searchText(text, *matcher, std::numeric_limits<int>::max());
+    const QList<TextSpan> spans = stringAndCommentSpans(text);
+    const QList<qsizetype> starts = lineStarts(text);
+    for (SearchMatch& match : found.matches) {
+      if (insideSpans(spans, starts.at(match.line) + match.column)) continue;
+      if (result.matches.size() >= limits.matchesPerFile) {
+        result.capped = true;
+        break;
+      }
+      result.matches << std::move(match);
+    }
+    if (!result.matches.isEmpty()) results << result;
+  }
+  return results;
+}
