@@ -31,7 +31,7 @@ TEST_F(PanelsMenuTest, EveryPanelIsListedWithItsStateAndTheUsualShortcuts) {
   for (QAction* item : window->menu().submenu(cmd::mnuViewPanels)->actions())
     titles << (item->isSeparator() ? "-" : item->text());
   EXPECT_EQ(titles, QStringList({"Compile", "Program inspector", "Debug", "Errors", "Properties", "Vesko Tracker",
-                                 "Project Browser", "-", "Reset Panel Layout"}));
+                                 "Project Browser", "Search", "-", "Reset Panel Layout"}));
   EXPECT_EQ(panelItem("fOutput")->shortcut(), QKeySequence("Alt+1"));
   EXPECT_EQ(panelItem("fDebug")->shortcut(), QKeySequence("Alt+2"));
   EXPECT_EQ(panelItem("fTree")->shortcut(), QKeySequence("Alt+3"));
@@ -43,7 +43,7 @@ TEST_F(PanelsMenuTest, EveryPanelIsListedWithItsStateAndTheUsualShortcuts) {
 // Every panel of the bottom side closed with its button: the side starts
 // collapsed, and the menu brings a panel back, also after the next start.
 TEST_F(PanelsMenuTest, AClosedPanelComesBackFromTheMenuAfterARestart) {
-  for (const char* key : {"fOutput", "fDebug", "fErrors", "fTodoList"}) dock(key)->close();
+  for (const char* key : {"fOutput", "fDebug", "fErrors", "fTodoList", "fSearch"}) dock(key)->close();
   restart();
   EXPECT_TRUE(dock("fOutput")->isHidden());
   EXPECT_FALSE(panelItem("fOutput")->isChecked());
