@@ -143,6 +143,8 @@ class FileScan {
 
   void handle(QStringView token);
   void lookAheadForTypedFunction();
+  // The next token is followed by "(".
+  bool nameAndParenthesisFollow() const;
   bool keyword(const QString& low);
   void endBlock();
   void plain(QStringView token, const QString& low);
@@ -211,10 +213,13 @@ void FileScan::handle(QStringView token) {
 
 // "int name(" declares a function whose type word comes first.
 void FileScan::lookAheadForTypedFunction() {
-  if (!lowIsTypeWord_) return;
+  if (lowIsTypeWord_ && nameAndParenthesisFollow()) state_ = State::FunctionName;
+}
+
+bool FileScan::nameAndParenthesisFollow() const {
   QStringView copy = rest_;
   scanner_.tokenizer_.nextToken(copy);
-  if (scanner_.tokenizer_.nextToken(copy) == u"(") state_ = State::FunctionName;
+  return scanner_.tokenizer_.nextToken(copy) == u"(";
 }
 
 namespace {
@@ -361,6 +366,9 @@ void FileScan::plain(QStringView token, const QString& low) {
       break;
     }
     case State::FunctionName:
+      // A function's type word ("int name(", "function string name(") is
+      // no name: the word before the parenthesis is.
+      if (scanner_.isTypeWord(low) && nameAndParenthesisFollow()) break;
       declareRoutine(token, QStringLiteral("function"), InspectorIcon::kFunction);
       break;
     case State::ProcessName:

@@ -53,10 +53,12 @@ const std::vector<RuleCase> kRuleCases = {
     {"a repeated type name drops the row: the next word becomes the type",
      "type t\nend\ntype t\n  surprise\nend\n",
      {"type|t|@main.prg #2 type", "type|surprise|@main.prg #2 type"}},
-    {"typed functions are named after their type word until that key is taken",
-     "int sum(a, b)\nbegin end\nint twice(n)\nbegin end\nfunction string label(int v)\nbegin end\n",
-     {"function|int|@main.prg #5 function (a, b)", "function|twice|@main.prg #5 function (n)",
-      "function|string|@main.prg #5 function (int v)"}},
+    {"typed functions are named by their name, not by their type word",
+     "int sum(a, b)\nbegin end\nint twice(n)\nbegin end\nfunction string label(int v)\nbegin end\n"
+     "type point\nend\npoint made(x)\nbegin end\n",
+     {"function|sum|@main.prg #5 function (a, b)", "function|twice|@main.prg #5 function (n)",
+      "function|label|@main.prg #5 function (int v)", "type|point|@main.prg #2 type",
+      "function|made|@main.prg #5 function (x)"}},
     {"names after = are skipped up to ;, and array sizes up to ]",
      "global\n  string title = \"Space war\", hint;\n  string names[2], last;\nend\n",
      {"2|4|title||@main.prg #4 var/global", "3|4|names||@main.prg #4 var/global",
@@ -106,7 +108,7 @@ TEST(SourceScanner, TypeWordsMatchInAnyLetterCase) {
   FakeScannerHost host;
   SourceScanner(store, language, host).ScanFile(main);
   EXPECT_EQ(describe(store, folder),
-            QStringList({"1|4|a||@main.prg #4 var/global", "function|Int|@main.prg #5 function (x)"}));
+            QStringList({"1|4|a||@main.prg #4 var/global", "function|f|@main.prg #5 function (x)"}));
 }
 
 TEST(SourceScanner, OpenDocumentsAndTheProgramsMainSource) {
