@@ -22,4 +22,13 @@ QStringList fileLines(const QString& text) {
   return lines;
 }
 
+QList<qsizetype> lineStarts(QStringView text) {
+  QList<qsizetype> starts{0};
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c == u'\n' || (c == u'\r' && (i + 1 >= text.size() || text.at(i + 1) != u'\n'))) starts << i + 1;
+  }
+  return starts;
+}
+
 }  // namespace textlines

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 
 namespace textlines {
@@ -12,5 +14,9 @@ QStringList fileLines(const QString& text);
 // Splits like an editor shows the text: a final line break is followed by one
 // more (empty) line, and an empty text is one empty line.
 QStringList editorLines(const QString& text);
+
+// The offset at which each line starts, lines broken as `editorLines`
+// breaks them; the first is 0.
+QList<qsizetype> lineStarts(QStringView text);
 
 }  // namespace textlines

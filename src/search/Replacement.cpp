@@ -4,18 +4,9 @@
 
 #include "base/FileReading.h"
 #include "language/SourceText.h"
+#include "language/TextLines.h"
 
 namespace {
-
-// The offset in `text` at which each line starts, lines ending as the editor ends them.
-QList<qsizetype> lineStarts(QStringView text) {
-  QList<qsizetype> starts{0};
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c == u'\n' || (c == u'\r' && (i + 1 >= text.size() || text.at(i + 1) != u'\n'))) starts << i + 1;
-  }
-  return starts;
-}
 
 QString matchedText(const SearchMatch& match) {
   return match.lineText.mid(match.column - match.lineTextStart, match.length);
@@ -25,7 +16,7 @@ QString matchedText(const SearchMatch& match) {
 
 std::optional<QString> applyReplacements(const QString& text, const QList<SearchMatch>& matches,
                                          const QString& replaceWith, QString* problem) {
-  const QList<qsizetype> starts = lineStarts(text);
+  const QList<qsizetype> starts = textlines::lineStarts(text);
   struct Place {
     qsizetype at;
     qsizetype length;

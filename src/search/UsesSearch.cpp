@@ -4,21 +4,8 @@
 
 #include "base/FileReading.h"
 #include "base/Paths.h"
+#include "language/TextLines.h"
 #include "search/SourceRegions.h"
-
-namespace {
-
-// The offset in `text` at which each line starts.
-QList<qsizetype> lineStarts(QStringView text) {
-  QList<qsizetype> starts{0};
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c == u'\n' || (c == u'\r' && (i + 1 >= text.size() || text.at(i + 1) != u'\n'))) starts << i + 1;
-  }
-  return starts;
-}
-
-}  // namespace
 
 QList<FileSearchResult> findUses(const SearchScope& scope, const QString& name, const SearchLimits& limits) {
   QList<FileSearchResult> results;
@@ -49,7 +36,7 @@ QList<FileSearchResult> findUses(const SearchScope& scope, const QString& name, 
     // itself is taken from the code's matches only.
     TextSearchResult found = searchText(text, *matcher, std::numeric_limits<int>::max());
     const QList<TextSpan> spans = stringAndCommentSpans(text);
-    const QList<qsizetype> starts = lineStarts(text);
+    const QList<qsizetype> starts = textlines::lineStarts(text);
     for (SearchMatch& match : found.matches) {
       if (insideSpans(spans, starts.at(match.line) + match.column)) continue;
       if (result.matches.size() >= limits.matchesPerFile) {

@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from typing_test import SKIP, Display, Ide, IdeDied, save_as, wait_for_file
+from typing_test import Display, Ide, IdeDied, program_folder_or_skip, save_as, wait_for_file
 
 QUESTION = "^Recover unsaved changes$"
 # The copy is written two seconds after typing pauses.
@@ -97,14 +97,9 @@ def check(failures, what, got, expected):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    program_folder = os.path.abspath(sys.argv[1])
-    missing = [tool for tool in ("Xvfb", "xdotool", "openbox") if not shutil.which(tool)]
-    if missing:
-        print("SKIPPED: this machine lacks " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")
-        return SKIP
+    program_folder, status = program_folder_or_skip(__doc__)
+    if program_folder is None:
+        return status
     work = tempfile.mkdtemp(prefix="corvane-recovery.")
     display = Display(work)
     ide = None

@@ -298,15 +298,23 @@ def rename_declaration(ide, typist, line_index, old, new, leave_by):
     ide.key("ctrl+End")
 
 
-def main():
+def program_folder_or_skip(doc):
+    """The program folder named on the command line; None after saying why
+    the test cannot run (exit code in the second place)."""
     if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    program_folder = os.path.abspath(sys.argv[1])
+        print(doc)
+        return None, 2
     missing = [tool for tool in ("Xvfb", "xdotool", "openbox") if not shutil.which(tool)]
     if missing:
         print("SKIPPED: this machine lacks " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")
-        return SKIP
+        return None, SKIP
+    return os.path.abspath(sys.argv[1]), 0
+
+
+def main():
+    program_folder, status = program_folder_or_skip(__doc__)
+    if program_folder is None:
+        return status
     work = tempfile.mkdtemp(prefix="corvane-typing.")
     display = Display(work)
     ide = None
