@@ -254,6 +254,8 @@ frmDoc* Workspace::OpenSource(const QString& given, bool ask) {
       AddRecent(path);
     }
     doc->MakeCaption();
+    // Its text first: the scan that its activation asks for waits for its first paint.
+    if (area_->isVisible()) holdScansUntilPainted(*doc->Cs()->viewport());
     show(doc);
     connect(doc, &frmDoc::filenameChanged, this, [this] { watchOpenFiles(); });
     connect(doc->Cs(), &CodeEditor::linkClicked, doc,

@@ -110,7 +110,8 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   void ScanFile(const QString& file) override;
   void refreshActiveProgram() override;
   // Scans asked for until `window` first paints wait, the last one runs
-  // then: a program opened at start-up would otherwise delay its first frame.
+  // then (once every window held for has painted): a program opened at
+  // start-up, or a document just opened, would otherwise delay its first frame.
   void holdScansUntilPainted(QWidget& window);
 
   // ScannerHost
@@ -178,7 +179,7 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   FileChangeWatcher* watcher_;
   std::unique_ptr<IdeProjectSideFiles> sideFiles_;
   bool scanning_ = false;
-  bool scansHeld_ = false;
+  int scansHeld_ = 0;  // windows still to paint
   QString heldScan_;
   // Help/functions.lan: the inspector's built-in function names and the call tips' prototypes.
   FunctionPrototypeFile builtinFunctions_;

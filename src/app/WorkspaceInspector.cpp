@@ -24,7 +24,7 @@ bool Workspace::HasSymbols(const QString& file) {
 void Workspace::ScanFile(const QString& file) {
   if (!app_.inspector || file.isEmpty()) return;
   // Each scan replaces the tree, so only the last one asked for matters.
-  if (scansHeld_) {
+  if (scansHeld_ > 0) {
     heldScan_ = file;
     return;
   }
@@ -34,10 +34,9 @@ void Workspace::ScanFile(const QString& file) {
 }
 
 void Workspace::holdScansUntilPainted(QWidget& window) {
-  scansHeld_ = true;
+  ++scansHeld_;
   firstpaint::whenFirstPainted(window, [this] {
-    scansHeld_ = false;
-    if (!heldScan_.isEmpty()) ScanFile(std::exchange(heldScan_, QString()));
+    if (--scansHeld_ == 0 && !heldScan_.isEmpty()) ScanFile(std::exchange(heldScan_, QString()));
   });
 }
 

@@ -187,6 +187,15 @@ TEST_F(InspectorWiringTest, ADocumentOpenedWhileTheWindowIsInactiveIsScanned) {
   EXPECT_EQ(shownNames(), QStringList({"hero"}));
 }
 
+// A document opened in the shown window paints its text before its program
+// is scanned (File > Open, a recent file, a dropped file).
+TEST_F(InspectorWiringTest, ADocumentOpenedInTheShownWindowIsScannedOnceItHasPainted) {
+  frmDoc* doc = workspace().OpenSource(writeFile("main.prg", "process hero()\nbegin\nend\n"), false);
+  ASSERT_TRUE(doc);
+  EXPECT_TRUE(shownNames().isEmpty());
+  EXPECT_TRUE(waitUntil([&] { return shownNames() == QStringList({"hero"}); }));
+}
+
 // Start-up paints the window before it scans the program it opened; the
 // tree fills after that.
 TEST(InspectorStartup, AProgramOnTheCommandLineIsScannedOnceTheWindowHasPainted) {

@@ -119,9 +119,9 @@ TEST_F(LiveCheckWiringTest, AnErrorInAnIncludeMarksTheIncludeAndTheMainSourcesTa
 // The include is not open: the main source's tab and the status line say
 // where the error is, and a click on the line opens the include there.
 TEST_F(LiveCheckWiringTest, TheStatusLineLeadsToTheError) {
+  writeFile("engine.inc", "global\n  int a\nend\n");
   frmDoc* main = open(writeFile("main.prg", "program main;\ninclude \"engine.inc\";\nbegin\nend\n"));
   workspace().setMainSource(main);
-  writeFile("engine.inc", "global\n  int a\nend\n");
   ASSERT_TRUE(waitForStatus("engine.inc:3: ';' expected (\"END\")")) << status().toStdString();
   EXPECT_EQ(main->windowTitle(), "> main.prg \u2014 error in engine.inc:3");
   QMouseEvent click(QEvent::MouseButtonRelease, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);

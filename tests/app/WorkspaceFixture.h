@@ -48,7 +48,15 @@ class WorkspaceFixture : public ::testing::Test {
     folder.write("work/" + name, bytes);
     return path;
   }
-  frmDoc* open(const QString& path) { return workspace().OpenSource(path, false); }
+  // Opened and painted, as on screen, where its program is scanned once it has painted.
+  frmDoc* open(const QString& path) {
+    frmDoc* doc = workspace().OpenSource(path, false);
+    if (doc) {
+      doc->Cs()->viewport()->repaint();
+      QCoreApplication::processEvents();
+    }
+    return doc;
+  }
   QStringList captions() {
     QStringList list;
     for (DocumentWindow* doc : workspace().documents()) list << doc->windowTitle();

@@ -18,7 +18,8 @@ class FirstPaintWatcher : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
+    // Hidden (another document brought to the front), it will not paint soon.
+    if (event->type() == QEvent::Paint || event->type() == QEvent::Hide) {
       watched->removeEventFilter(this);
       // After the whole first frame, not inside its painting.
       QTimer::singleShot(0, this, [this] { runOnce(); });
