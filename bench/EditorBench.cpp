@@ -7,6 +7,9 @@
 //   bench_editor --instructions NAME N   runs NAME's measured step N times with
 //                                        callgrind collection on only there
 //                                        (run under valgrind --collect-atstart=no)
+//   bench_editor --write-sources DIR     copies the 100,000-line program, the 3 MB
+//                                        line and the same bytes in short lines
+//                                        into DIR, for opening in whole programs
 #include <Qsci/qscilexercpp.h>
 #include <Qsci/qsciscintilla.h>
 #include <benchmark/benchmark.h>
@@ -217,11 +220,21 @@ int countInstructions(const QList<Scenario>& list, const QString& name, int time
   return 1;
 }
 
+int writeSources(const QString& folder) {
+  const QList<std::pair<QString, QString>> copies = {{benchsources::bigProgram(), QStringLiteral("big100000.prg")},
+                                                     {benchsources::longLine(), QStringLiteral("long3mb.prg")},
+                                                     {benchsources::sameSizeManyLines(), QStringLiteral("many3mb.prg")}};
+  for (const auto& [from, name] : copies)
+    if (!QFile::copy(from, folder + u'/' + name)) return 1;
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  if (argc == 3 && QByteArray(argv[1]) == "--write-sources") return writeSources(QString::fromLocal8Bit(argv[2]));
   const QList<Scenario> list = scenarios();
   if (argc == 4 && QByteArray(argv[1]) == "--instructions")
     return countInstructions(list, QString::fromLocal8Bit(argv[2]), atoi(argv[3]));

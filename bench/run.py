@@ -1,20 +1,24 @@
 #!/usr/bin/env python3
-"""Side-by-side figures for the editor in big files and for start-up.
+"""Side-by-side figures: the whole program as the user meets it, the editor in big files, and the rest.
 
-    bench/run.py [BUILD_DIR] [--runs N] [--instructions] [--fpg-only]
+    bench/run.py [BUILD_DIR] [--runs N] [--instructions] [--user-only] [--fpg-only]
 
 BUILD_DIR is an optimised build configured with -DCORVANE_BUILD_BENCH=ON
-(default: build-bench). Start-up is timed on whole processes (start to the
-first paint of the main window, CPU and wall clock, median of N runs) for
-`corvane` and for a minimal Qt main window. The editor scenarios come from
-bench_editor (Google Benchmark CPU time, median of N repetitions); with
---instructions they are also counted under callgrind, which is exact and
-unaffected by other load on the machine. Without a DISPLAY the whole run
+(default: build-bench). First the real `corvane` and `corvane-cli`, as whole
+processes with files from the command line, each beside its floor (a bare
+Qt main window, the same window with a bare QScintilla holding the file, a
+minimal Qt Core program, a plain read of the files): start to first paint,
+start to settled, opening a big program and a 3 MB line, Ctrl+End after an
+edit, the CLI's fixed cost and its scan; CPU and wall clock, median of N
+runs, and with --instructions callgrind's exact counts, which other load on
+the machine does not disturb. Then the editor scenarios of bench_editor in
+isolation, and the other benchmarks. Without a DISPLAY the whole run
 happens under xvfb-run.
 """
 import argparse
 import json
 import os
+import resource
 import shutil
 import statistics
 import subprocess
@@ -39,36 +43,55 @@ def program_folder(build, home):
     return folder
 
 
-def first_paint_once(build, program):
+def probe_env(build, home, step):
+    """A fresh home, a program folder of its own and the probe preloaded to
+    measure `step` (see bench/FirstPaintProbe.cpp)."""
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_STATE_HOME=os.path.join(home, ".local", "state"), CORVANE_HOME=program_folder(build, home))
+    if step:
+        env.update(LD_PRELOAD=os.path.join(build, "bench", "libfirst_paint_probe.so"), PROBE_STEP=step)
+    return env
+
+
+def measure_once(build, command, step):
+    """CPU and wall ms of one run: the probe's step for a window, the whole
+    process for a command-line tool (step None)."""
     home = tempfile.mkdtemp(prefix="corvane-bench-home-")
     try:
-        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   CORVANE_HOME=program_folder(build, home),
-                   LD_PRELOAD=os.path.join(build, "bench", "libfirst_paint_probe.so"))
+        env = probe_env(build, home, step)
         env["FIRST_PAINT_T0_NS"] = str(time.time_ns())
-        done = subprocess.run([program], env=env, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                              text=True, timeout=120)
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
+        started = time.perf_counter()
+        done = subprocess.run(command, env=env, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True,
+                              timeout=600)
+        wall = (time.perf_counter() - started) * 1000
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
     finally:
         shutil.rmtree(home, ignore_errors=True)
-    line = [l for l in done.stderr.splitlines() if l.startswith("first-paint")]
+    if not step:
+        if done.returncode != 0:
+            sys.exit(f"{' '.join(command)} failed:\n{done.stderr}")
+        cpu = (after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime) * 1000
+        return cpu, wall
+    line = [l for l in done.stderr.splitlines() if l.startswith("probe step=")]
     if not line:
-        sys.exit(f"{program} never painted:\n{done.stderr}")
+        sys.exit(f"{' '.join(command)}: no figure for {step}:\n{done.stderr}")
     fields = dict(f.split("=") for f in line[0].split()[1:])
     return float(fields["cpu_ms"]), float(fields["wall_ms"])
 
 
-def first_paint_instructions(build, program):
-    """Instructions from start to first paint, counted by callgrind in the
-    program's own process (not in the processes it starts)."""
+def count_instructions(build, command, step):
+    """Instructions of one run, counted by callgrind in the program's own
+    process (not in the processes it starts): start to the probe's step, or
+    only the step itself when it is one action in a running program."""
     home = tempfile.mkdtemp(prefix="corvane-bench-home-")
     try:
-        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   CORVANE_HOME=program_folder(build, home),
-                   LD_PRELOAD=os.path.join(build, "bench", "libfirst_paint_probe.so"))
+        env = probe_env(build, home, step)
         out = os.path.join(home, "cg.out")
-        started = subprocess.Popen(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}.%p", program],
-                                   env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        started.wait(timeout=600)
+        collect = ["--collect-atstart=no"] if step in ACTION_STEPS else []
+        started = subprocess.Popen(["valgrind", "--tool=callgrind", *collect, f"--callgrind-out-file={out}.%p",
+                                    *command], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        started.wait(timeout=3600)
         with open(f"{out}.{started.pid}") as f:
             for line in f:
                 if line.startswith("summary:") or line.startswith("totals:"):
@@ -78,16 +101,56 @@ def first_paint_instructions(build, program):
     return float("nan")
 
 
-def first_paint(build, programs, runs):
-    """Median CPU and wall ms per program; the programs take turns, so that
-    other load on the machine falls on all of them alike."""
-    times = {program: ([], []) for program in programs}
-    for _ in range(runs):
-        for program in programs:
-            cpu, wall = first_paint_once(build, program)
-            times[program][0].append(cpu)
-            times[program][1].append(wall)
-    return {program: (statistics.median(cpu), statistics.median(wall)) for program, (cpu, wall) in times.items()}
+# Probe steps that are one action in a program already running.
+ACTION_STEPS = {"ctrl_end_after_edit"}
+
+
+def as_user_meets_it(build, runs, with_instructions):
+    """The real corvane and corvane-cli as a user starts them, each beside its
+    floor in the same run; the two take turns, so that other load on the
+    machine falls on both alike."""
+    bench = os.path.join(build, "bench")
+    corvane, cli = os.path.join(build, "bin", "corvane"), os.path.join(build, "bin", "corvane-cli")
+    window, bare_editor = os.path.join(bench, "bench_qt_window"), os.path.join(bench, "bench_bare_editor")
+    inspector = os.path.join(bench, "bench_inspector")
+    with tempfile.TemporaryDirectory(prefix="corvane-bench-files-") as files:
+        subprocess.run([os.path.join(bench, "bench_editor"), "--write-sources", files], check=True)
+        big, long_line, short_lines = (os.path.join(files, n) for n in ("big100000.prg", "long3mb.prg", "many3mb.prg"))
+        game = os.path.join(files, "game")
+        os.mkdir(game)
+        program_files = subprocess.run([inspector, "--write-program", game], check=True, text=True,
+                                       stdout=subprocess.PIPE).stdout.split()
+        # (what, probe step or None for a whole command-line process, command, floor, target ratio)
+        cases = [
+            ("start, empty: first paint vs Qt main window", "first_paint", [corvane], [window], 1.3),
+            ("start, empty: settled vs Qt main window", "settled", [corvane], [window], 1.5),
+            ("open 100,000 lines: first paint vs bare QScintilla", "first_paint", [corvane, big], [bare_editor, big],
+             1.2),
+            ("open 3 MB line vs the same bytes in short lines", "first_paint", [corvane, long_line],
+             [corvane, short_lines], 3),
+            ("Ctrl+End after an edit at the top vs bare", "ctrl_end_after_edit", [corvane, big], [bare_editor, big],
+             1.5),
+            ("corvane-cli --help vs minimal Qt Core program", None, [cli, "--help"],
+             [os.path.join(bench, "bench_qt_core")], 1.3),
+            ("corvane-cli scan, 200 files vs read and split", None, [cli, "scan", program_files[0]],
+             [inspector, "--read-and-split", *program_files], 3),
+        ]
+        print("The program as the user meets it: whole processes, files from the command line "
+              "(median of %d runs; instructions from callgrind)" % runs)
+        for what, step, command, floor, target in cases:
+            times = {"command": ([], []), "floor": ([], [])}
+            for _ in range(runs):
+                for name, argv in (("command", command), ("floor", floor)):
+                    cpu, wall = measure_once(build, argv, step)
+                    times[name][0].append(cpu)
+                    times[name][1].append(wall)
+            cpu, wall = ({n: statistics.median(times[n][i]) for n in times} for i in (0, 1))
+            print(f"  {what}")
+            row("  CPU", cpu["command"], cpu["floor"], "ms", target)
+            row("  wall", wall["command"], wall["floor"], "ms", target)
+            if with_instructions:
+                row("  instructions", count_instructions(build, command, step) / 1e6,
+                    count_instructions(build, floor, step) / 1e6, "M", target)
 
 
 def google_benchmark(binary, runs, extra=(), field="cpu_time"):
@@ -168,6 +231,7 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--instructions", action="store_true")
     parser.add_argument("--fpg-only", action="store_true", help="only the FPG collection figures")
+    parser.add_argument("--user-only", action="store_true", help="only the figures of the whole programs")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     if args.fpg_only:
@@ -177,18 +241,12 @@ def main():
         os.environ["CORVANE_BENCH_IN_XVFB"] = "1"
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1600x1000x24", sys.executable, *sys.argv])
 
-    print("Start to first paint of the main window (median of %d processes)" % args.runs)
-    corvane, qt_window = os.path.join(build, "bin", "corvane"), os.path.join(build, "bench", "bench_qt_window")
-    medians = first_paint(build, [corvane, qt_window], args.runs)
-    (c_cpu, c_wall), (q_cpu, q_wall) = medians[corvane], medians[qt_window]
-    row("corvane vs Qt main window, CPU", c_cpu, q_cpu, "ms", 1.3)
-    row("corvane vs Qt main window, wall", c_wall, q_wall, "ms", 1.3)
-    if args.instructions:
-        row("corvane vs Qt main window, instructions", first_paint_instructions(build, corvane) / 1e6,
-            first_paint_instructions(build, qt_window) / 1e6, "M")
+    as_user_meets_it(build, args.runs, args.instructions)
+    if args.user_only:
+        return
 
     editor = os.path.join(build, "bench", "bench_editor")
-    print("\nEditor, 100,000-line file (CPU ms, median of %d repetitions)" % args.runs)
+    print("\nThe editor alone, 100,000-line file (CPU ms, median of %d repetitions)" % args.runs)
     t = scenario_by_scenario(editor, args.runs, EDITOR_SCENARIOS)
     row("open: corvane vs bare QScintilla", t["open_100k_lines/corvane"], t["open_100k_lines/bare"], "ms", 1.2)
     row("open: bare + C++ lexer (for reference)", t["open_100k_lines/bare_cpp"], t["open_100k_lines/bare"], "ms")

@@ -8,6 +8,10 @@
 //                                                 synthetic program (folder as "@") or
 //                                                 from MAIN, to compare scanner changes
 //                                                 against
+//   bench_inspector --write-program DIR           writes the synthetic program into DIR
+//                                                 and prints its files, the main source first
+//   bench_inspector --read-and-split FILE...      the floor as a whole process: reads and
+//                                                 splits the files, prints the line count
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -42,14 +46,16 @@ const Fixture& fixture() {
   return instance;
 }
 
-qsizetype readAndSplit(const Fixture& f) {
+qsizetype readAndSplit(const QStringList& files) {
   qsizetype lines = 0;
-  for (const QString& file : f.program.files) {
+  for (const QString& file : files) {
     const auto source = readSourceFile(file);
     lines += textlines::fileLines(source->text).size();
   }
   return lines;
 }
+
+qsizetype readAndSplit(const Fixture& f) { return readAndSplit(f.program.files); }
 
 void scanInto(SymbolStore& store, const Fixture& f) {
   ScannerHost host;
@@ -127,9 +133,23 @@ int dumpStore(const QString& path, const QString& mainSource) {
   return 0;
 }
 
+int writeProgram(const QString& folder) {
+  for (const QString& file : writeSyntheticProgram(folder).files) printf("%s\n", qPrintable(file));
+  return 0;
+}
+
+int readAndSplitProcess(int argc, char** argv) {
+  QStringList files;
+  for (int i = 2; i < argc; ++i) files << QString::fromLocal8Bit(argv[i]);
+  printf("%lld lines\n", static_cast<long long>(readAndSplit(files)));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && QByteArray(argv[1]) == "--write-program") return writeProgram(QString::fromLocal8Bit(argv[2]));
+  if (argc >= 3 && QByteArray(argv[1]) == "--read-and-split") return readAndSplitProcess(argc, argv);
   if (argc == 4 && QByteArray(argv[1]) == "--instructions") return countInstructions(argv[2], atoi(argv[3]));
   if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--dump")
     return dumpStore(QString::fromLocal8Bit(argv[2]), argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());
