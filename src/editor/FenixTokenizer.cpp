@@ -30,6 +30,36 @@ char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 
 bool isIdentifierOrKeyword(TokenKind kind) { return kind == TokenKind::Identifier || kind == TokenKind::Keyword; }
 
+TokenKind tokenKindOfStyle(int style) {
+  return static_cast<TokenKind>(style >= kTwinStyle ? style - kTwinStyle : style);
+}
+
+void splitLongRuns(QByteArrayView text, char* styles) {
+  constexpr qsizetype kLongestCachedPiece = 26;  // plus at most 3 bytes of a character: under 30
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+  const auto startsCharacter = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+  qsizetype runStart = 0;
+  while (runStart < text.size()) {
+    const char style = styles[runStart];
+    qsizetype runEnd = runStart + 1;
+    while (runEnd < text.size() && styles[runEnd] == style) ++runEnd;
+    if (runEnd - runStart > kLongestOneStyleRun) {
+      bool twin = false;
+      qsizetype pieceStart = runStart;
+      for (qsizetype i = runStart + 1; i < runEnd; ++i) {
+        const bool wordStarts = isBlank(text[i - 1]) && !isBlank(text[i]);
+        const bool pieceFull = i - pieceStart >= kLongestCachedPiece && startsCharacter(text[i]);
+        if (wordStarts || pieceFull) {
+          twin = !twin;
+          pieceStart = i;
+        }
+        if (twin) styles[i] = static_cast<char>(style + kTwinStyle);
+      }
+    }
+    runStart = runEnd;
+  }
+}
+
 bool FenixTokenizer::isInBlockComment(int state) { return state == kInBlockComment; }
 
 template <typename Emit>
@@ -136,11 +166,15 @@ int FenixTokenizer::tokenizeLine(QByteArrayView line, int startState, const Sink
 }
 
 int FenixTokenizer::styleLine(QByteArrayView line, int startState, char* styles) const {
-  return scanLine(line, startState, true, styleWriter(styles));
+  const int state = scanLine(line, startState, true, styleWriter(styles));
+  if (line.size() > kLongestOneStyleRun) splitLongRuns(line, styles);
+  return state;
 }
 
 int FenixTokenizer::styleRestOfLine(QByteArrayView rest, char* styles) const {
-  return scanLine(rest, kNormal, false, styleWriter(styles));
+  const int state = scanLine(rest, kNormal, false, styleWriter(styles));
+  if (rest.size() > kLongestOneStyleRun) splitLongRuns(rest, styles);
+  return state;
 }
 
 template <typename Emit>

@@ -25,6 +25,21 @@ constexpr int kTokenKindCount = 9;
 
 bool isIdentifierOrKeyword(TokenKind kind);
 
+// Scintilla measures a run of one style of more than kLongestOneStyleRun
+// bytes in pieces of about 100, which Qt measures character by character,
+// and its position cache keeps only runs of under 30. So the words of such a
+// run (a 3 MB comment, say) alternate between the style and its twin, which
+// looks the same: the run is measured word by word, and the words that
+// repeat come from the cache.
+constexpr int kTwinStyle = 64;  // added to a TokenKind's style
+constexpr qsizetype kLongestOneStyleRun = 300;
+// The token kind a style shows, twins included.
+TokenKind tokenKindOfStyle(int style);
+// Splits the runs of one style longer than kLongestOneStyleRun in `styles`
+// (one per byte of `text`) into words, and words into pieces of under 30
+// bytes, never inside a UTF-8 character.
+void splitLongRuns(QByteArrayView text, char* styles);
+
 // Splits UTF-8 source lines into coloured tokens. Block comments and strings
 // may run over several lines: each line starts in the state the previous one
 // ended in (0 for the first line).

@@ -35,7 +35,57 @@ Tokens tokenize(const QStringList& lines) {
   return tokens;
 }
 
+// A styled line's runs of one style, twins told apart, as text.
+QList<QByteArray> styleRuns(const QByteArray& line, const QByteArray& styles) {
+  QList<QByteArray> runs;
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    if (i == 0 || styles[i] != styles[i - 1]) runs.append(QByteArray());
+    runs.last() += line[i];
+  }
+  return runs;
+}
+
 }  // namespace
+
+// Runs of one style longer than Scintilla measures well are cut into words,
+// and words into pieces of under 30 bytes, alternating with the twin style.
+TEST(FenixTokenizer, LongRunsOfOneStyleAreCutIntoPiecesInTwinStyles) {
+  const FenixTokenizer tokenizer(fenix());
+  const QByteArray words = QByteArray("word ").repeated(80);
+  struct Case {
+    const char* what;
+    QByteArray line;
+    QList<QByteArray> runs;  // empty: checked below instead
+  } cases[] = {
+      {"a comment of 300 bytes stays whole", "//" + QByteArray(298, 'a'), {"//" + QByteArray(298, 'a')}},
+      {"a longer comment is cut at its words", "// " + words, QList<QByteArray>{"// "} + QList<QByteArray>(80, "word ")},
+      {"code before it keeps its tokens", "x = 1; // " + words,
+       QList<QByteArray>{"x", " ", "=", " ", "1", ";", " ", "// "} + QList<QByteArray>(80, "word ")},
+      {"a word without blanks is cut into pieces", "//" + QByteArray(400, 'x'), {}},
+      {"never inside a character", "//" + QString(200, QChar(0xE9)).toUtf8(), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QByteArray styles(c.line.size(), '\0');
+    tokenizer.styleLine(c.line, 0, styles.data());
+    QByteArray plain(c.line.size(), '\0');
+    tokenizer.tokenizeLine(c.line, 0, [&](qsizetype at, qsizetype length, TokenKind kind) {
+      plain.replace(at, length, QByteArray(length, static_cast<char>(kind)));
+    });
+    for (qsizetype i = 0; i < c.line.size(); ++i)
+      ASSERT_EQ(tokenKindOfStyle(styles[i]), static_cast<TokenKind>(plain[i])) << "byte " << i;
+    const QList<QByteArray> runs = styleRuns(c.line, styles);
+    if (!c.runs.isEmpty()) {
+      EXPECT_EQ(runs, c.runs);
+      continue;
+    }
+    EXPECT_GT(runs.size(), 10);
+    for (const QByteArray& run : runs) {
+      EXPECT_LT(run.size(), 30);
+      EXPECT_EQ(QString::fromUtf8(run).toUtf8(), run) << "a whole number of characters";
+    }
+  }
+}
 
 TEST(FenixTokenizer, KeywordsMatchInAnyCase) {
   const Tokens expected{{"PROCESS", TokenKind::Keyword}, {"Main", TokenKind::Identifier},

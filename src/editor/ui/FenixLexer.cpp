@@ -7,8 +7,9 @@ FenixLexer::FenixLexer(const EditorLanguage& language, QObject* parent)
 
 QColor FenixLexer::background() { return QColor(255, 254, 225); }
 
+// A twin style (see splitLongRuns) is described and looks as its token kind.
 QString FenixLexer::description(int style) const {
-  switch (static_cast<TokenKind>(style)) {
+  switch (tokenKindOfStyle(style)) {
     case TokenKind::Default: return tr("Default");
     case TokenKind::Identifier: return tr("Identifier");
     case TokenKind::Keyword: return tr("Keyword");
@@ -23,7 +24,7 @@ QString FenixLexer::description(int style) const {
 }
 
 QColor FenixLexer::defaultColor(int style) const {
-  switch (static_cast<TokenKind>(style)) {
+  switch (tokenKindOfStyle(style)) {
     case TokenKind::Keyword:
     case TokenKind::Preprocessor: return QColor(82, 17, 0);
     case TokenKind::Operator: return QColor(255, 128, 0);
@@ -41,8 +42,8 @@ QColor FenixLexer::defaultPaper(int) const { return background(); }
 
 QFont FenixLexer::defaultFont(int style) const {
   QFont font(QStringLiteral("Verdana"), 10);
-  if (style == static_cast<int>(TokenKind::Keyword) || style == static_cast<int>(TokenKind::Preprocessor))
-    font.setBold(true);
+  const TokenKind kind = tokenKindOfStyle(style);
+  if (kind == TokenKind::Keyword || kind == TokenKind::Preprocessor) font.setBold(true);
   return font;
 }
 
@@ -100,7 +101,8 @@ long FenixLexer::restartPosition(long lineStart, long start) const {
     return c == ' ' || c == '\t';
   };
   for (long blank = start - 1; blank > lowest; --blank) {
-    if (!isBlank(blank) || send(QsciScintillaBase::SCI_GETSTYLEAT, blank) != static_cast<long>(TokenKind::Default))
+    if (!isBlank(blank) ||
+        tokenKindOfStyle(static_cast<int>(send(QsciScintillaBase::SCI_GETSTYLEAT, blank))) != TokenKind::Default)
       continue;
     for (long before = blank - 1; before >= lowest; --before)
       if (!isBlank(before)) return blank + 1;
