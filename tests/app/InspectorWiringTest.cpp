@@ -244,6 +244,25 @@ TEST_F(InspectorScanTest, AnEditedDeclarationLineIsRescannedWhenTheCaretLeavesIt
   EXPECT_FALSE(doc->mustRefresh());
 }
 
+// A declaration typed and taken back changed nothing the scan knows: leaving
+// its line rescans nothing. A real change still is scanned.
+TEST_F(InspectorScanTest, ADeclarationEditTakenBackIsNotRescanned) {
+  frmDoc* doc = open(writeFile("main.prg", "global\n  int score;\nend\nprocess hero()\nbegin\nend\n"));
+  ASSERT_EQ(shownNames(), QStringList({"score", "hero"}));
+  QSignalSpy scans(&workspace(), &Workspace::programTreeChanged);
+  typeAt(doc, 1, 11, "x");
+  ASSERT_TRUE(doc->mustRefresh());
+  doc->Cs()->Undo();
+  moveCaretTo(doc, 4);
+  EXPECT_FALSE(doc->mustRefresh());
+  EXPECT_EQ(scans.count(), 0);
+
+  typeAt(doc, 1, 11, "x");
+  moveCaretTo(doc, 4);
+  EXPECT_EQ(scans.count(), 1);
+  EXPECT_EQ(shownNames(), QStringList({"scorex", "hero"}));
+}
+
 // Whether an edit touched a declaration is judged on the edited document's
 // own lines, a document behind another tab too, and on the comments as the
 // editor colours them: a word inside a block comment decides nothing.

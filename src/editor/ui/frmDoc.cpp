@@ -151,6 +151,17 @@ void frmDoc::refreshSymbolsLater() {
   if (std::exchange(refreshDue_, true)) return;
   afterEdit_.post([this] {
     refreshDue_ = false;
-    if (mustRefresh_) host_.refreshActiveProgram();
+    if (!mustRefresh_) return;
+    // A declaration typed and taken back (a typo, Undo) changed nothing the scan knows.
+    if (scannedText_ && *scannedText_ == ContentHash::of(cs_->utf8Text())) {
+      mustRefresh_ = false;
+      return;
+    }
+    host_.refreshActiveProgram();
   });
+}
+
+void frmDoc::symbolsScanned() {
+  mustRefresh_ = false;
+  scannedText_ = ContentHash::of(cs_->utf8Text());
 }

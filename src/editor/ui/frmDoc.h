@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/ContentHash.h"
 #include "base/PostedCalls.h"
 #include "base/ui/DocumentWindow.h"
 #include "editor/FileOnDisk.h"
@@ -35,7 +36,7 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   const std::optional<SelectionRange>& rangoActual() const { return rangoActual_; }
   bool mustRefresh() const { return mustRefresh_; }
   // A scan read the document's text: its declarations are known again.
-  void symbolsScanned() { mustRefresh_ = false; }
+  void symbolsScanned();
 
   // Loads a file's text; the document stays unmodified.
   bool loadFile(const QString& path, QString* error = nullptr);
@@ -104,6 +105,8 @@ class frmDoc : public DocumentWindow, public SourceDocument {
   EditorAssist* assist_;
   const DocumentLanguage* language_ = nullptr;
   bool mustRefresh_ = false;
+  // The text the last scan read: an edit undone leaves nothing to rescan.
+  std::optional<ContentHash> scannedText_;
   // Work that the editor's notices start, run once they return.
   PostedCalls afterEdit_{*this};
   bool declarationCheckDue_ = false;
