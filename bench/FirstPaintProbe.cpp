@@ -9,7 +9,10 @@
 //                          the main window's editor, 150 ms later Ctrl+End,
 //                          measured from the key until its paint is done
 //                          (under callgrind --collect-atstart=no, collection
-//                          is on for that step only).
+//                          is on for that step only);
+//   ctrl_end_settled       the same, until the process has gone idle after
+//                          the key's paint (the colouring and any rescan the
+//                          key leaves for later included).
 // It prints "probe step=... cpu_ms=... wall_ms=..." on stderr: the step's
 // CPU time, and its wall-clock time (for the start-up steps, since
 // FIRST_PAINT_T0_NS, CLOCK_REALTIME in ns, set by the caller just before
@@ -159,7 +162,9 @@ void key(QWidget* editor, int code, const QString& text = {}, Qt::KeyboardModifi
   QApplication::sendEvent(editor, &release);
 }
 
-void ctrlEndAfterEdit() {
+// `untilSettled`: measured until the process has gone idle after the paint,
+// the work the key left for later (colouring, a rescan) included.
+void ctrlEndAfterEdit(bool untilSettled) {
   QPointer<QWidget> editor = mainWindowEditor();
   if (!editor) {
     std::fprintf(stderr, "probe: the main window shows no editor\n");
@@ -169,15 +174,21 @@ void ctrlEndAfterEdit() {
   key(editor, Qt::Key_Home, {}, Qt::ControlModifier);
   key(editor, Qt::Key_X, QStringLiteral("x"));
   key(editor, Qt::Key_Backspace);
-  QTimer::singleShot(150, [editor] {
+  QTimer::singleShot(150, [editor, untilSettled] {
     if (!editor) std::_Exit(1);
     const double cpu = cpuMs();
     const double wall = nowMs();
     CALLGRIND_TOGGLE_COLLECT;
     QWidget* viewport = static_cast<QAbstractScrollArea*>(editor.data())->viewport();
-    new PaintWatch([viewport](QObject* watched) { return watched == viewport; }, [cpu, wall] {
-      CALLGRIND_TOGGLE_COLLECT;
-      report("ctrl_end_after_edit", cpuMs() - cpu, nowMs() - wall);
+    new PaintWatch([viewport](QObject* watched) { return watched == viewport; }, [cpu, wall, untilSettled] {
+      if (!untilSettled) {
+        CALLGRIND_TOGGLE_COLLECT;
+        report("ctrl_end_after_edit", cpuMs() - cpu, nowMs() - wall);
+      }
+      new SettleWatch([cpu, wall](double settledCpu, double settledWall) {
+        CALLGRIND_TOGGLE_COLLECT;
+        report("ctrl_end_settled", settledCpu - cpu, settledWall - wall);
+      });
     });
     key(editor, Qt::Key_End, {}, Qt::ControlModifier);
   });
@@ -195,10 +206,14 @@ void installProbe() {
     new PaintWatch(inMainWindow, [t0] {
       new SettleWatch([t0](double cpu, double wall) { report("settled", cpu, wall - t0); });
     });
-  } else if (step == "ctrl_end_after_edit") {
-    new PaintWatch(inMainWindow, [] { new SettleWatch([](double, double) { ctrlEndAfterEdit(); }); });
+  } else if (step == "ctrl_end_after_edit" || step == "ctrl_end_settled") {
+    const bool untilSettled = step == "ctrl_end_settled";
+    new PaintWatch(inMainWindow, [untilSettled] {
+      new SettleWatch([untilSettled](double, double) { ctrlEndAfterEdit(untilSettled); });
+    });
   } else {
-    std::fprintf(stderr, "probe: no step %s (first_paint, settled, ctrl_end_after_edit)\n", step.constData());
+    std::fprintf(stderr, "probe: no step %s (first_paint, settled, ctrl_end_after_edit, ctrl_end_settled)\n",
+                 step.constData());
     std::_Exit(2);
   }
 }
