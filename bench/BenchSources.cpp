@@ -89,6 +89,27 @@ const QByteArray& manyLinesText(int bytes) {
   return text;
 }
 
+// The 100,000-line program cut at `bytes`, its lines separated by `separator`.
+QByteArray programOfBytes(int bytes, char separator) {
+  QByteArray text = programText(100000);
+  text.replace('\n', separator);
+  while (text.size() < bytes) text += text;
+  text.truncate(bytes);
+  return text;
+}
+
+const QByteArray& programOnOneLineText(int bytes) {
+  static QByteArray text;
+  text = programOfBytes(bytes, ' ');
+  return text;
+}
+
+const QByteArray& programInShortLinesText(int bytes) {
+  static QByteArray text;
+  text = programOfBytes(bytes, '\n');
+  return text;
+}
+
 // The long line as the third of five lines.
 const QByteArray& longLineAmidShortLinesText(int bytes) {
   static QByteArray text;
@@ -108,6 +129,12 @@ QString bigAccentedProgram(int lines) {
 QString longLine(int bytes) { return writeOnce(QStringLiteral("long%1.prg").arg(bytes), longLineText, bytes); }
 QString longLineAmidShortLines(int bytes) {
   return writeOnce(QStringLiteral("amid%1.prg").arg(bytes), longLineAmidShortLinesText, bytes);
+}
+QString programOnOneLine(int bytes) {
+  return writeOnce(QStringLiteral("oneline%1.prg").arg(bytes), programOnOneLineText, bytes);
+}
+QString programInShortLines(int bytes) {
+  return writeOnce(QStringLiteral("shortlines%1.prg").arg(bytes), programInShortLinesText, bytes);
 }
 QString sameSizeManyLines(int bytes) {
   return writeOnce(QStringLiteral("many%1.prg").arg(bytes), manyLinesText, bytes);

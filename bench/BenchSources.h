@@ -19,6 +19,11 @@ QString bigAccentedProgram(int lines = 100000);
 QString longLine(int bytes = 3 * 1024 * 1024);
 // The same line as the third of five, between short ones.
 QString longLineAmidShortLines(int bytes = 3 * 1024 * 1024);
+// The 100,000-line program on one line (its lines joined by blanks, so its
+// first line comment runs to the end), cut at `bytes`; and the same bytes
+// with the line breaks left in.
+QString programOnOneLine(int bytes = 3 * 1024 * 1024);
+QString programInShortLines(int bytes = 3 * 1024 * 1024);
 // A file of `count` short lines of about the same size as longLine.
 QString sameSizeManyLines(int bytes = 3 * 1024 * 1024);
 // The language definition shipped in the build's program folder.

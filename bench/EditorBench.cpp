@@ -8,7 +8,8 @@
 //                                        callgrind collection on only there
 //                                        (run under valgrind --collect-atstart=no)
 //   bench_editor --write-sources DIR     copies the 100,000-line program, the 3 MB
-//                                        line and the same bytes in short lines
+//                                        lines (statements; the program on one
+//                                        line) and the same bytes in short lines
 //                                        into DIR, for opening in whole programs
 #include <Qsci/qscilexercpp.h>
 #include <Qsci/qsciscintilla.h>
@@ -223,7 +224,9 @@ int countInstructions(const QList<Scenario>& list, const QString& name, int time
 int writeSources(const QString& folder) {
   const QList<std::pair<QString, QString>> copies = {{benchsources::bigProgram(), QStringLiteral("big100000.prg")},
                                                      {benchsources::longLine(), QStringLiteral("long3mb.prg")},
-                                                     {benchsources::sameSizeManyLines(), QStringLiteral("many3mb.prg")}};
+                                                     {benchsources::sameSizeManyLines(), QStringLiteral("many3mb.prg")},
+                                                     {benchsources::programOnOneLine(), QStringLiteral("program1line.prg")},
+                                                     {benchsources::programInShortLines(), QStringLiteral("program3mb.prg")}};
   for (const auto& [from, name] : copies)
     if (!QFile::copy(from, folder + u'/' + name)) return 1;
   return 0;

@@ -33,6 +33,7 @@
 #include <ctime>
 #include <deque>
 #include <functional>
+#include <utility>
 #include <sys/resource.h>
 
 namespace {
@@ -76,18 +77,23 @@ class PaintWatch : public QObject {
     qApp->installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && accepts_(watched)) painted_ = true;
+    if (event->type() == QEvent::Paint && accepts_(watched) && !std::exchange(painted_, true) && !inside_) {
+      // Painted outside an event handled here (a show paints at once): the
+      // report goes ahead of every event already queued.
+      QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
+    }
     if (inside_ || (event->type() != QEvent::Expose && event->type() != QEvent::UpdateRequest) ||
         !isMainWindowHandle(watched))
       return false;
     inside_ = true;
     watched->event(event);
     inside_ = false;
-    if (painted_) {
-      qApp->removeEventFilter(this);
-      then_();
-      deleteLater();
-    }
+    if (painted_) finish();
+    return true;
+  }
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User) return QObject::event(event);
+    finish();
     return true;
   }
 
@@ -102,8 +108,16 @@ class PaintWatch : public QObject {
     return false;
   }
 
+  void finish() {
+    if (std::exchange(finished_, true)) return;
+    qApp->removeEventFilter(this);
+    then_();
+    deleteLater();
+  }
+
   std::function<bool(QObject*)> accepts_;
   std::function<void()> then_;
+  bool finished_ = false;
   bool inside_ = false;
   bool painted_ = false;
 };

@@ -115,7 +115,9 @@ def as_user_meets_it(build, runs, with_instructions):
     inspector = os.path.join(bench, "bench_inspector")
     with tempfile.TemporaryDirectory(prefix="corvane-bench-files-") as files:
         subprocess.run([os.path.join(bench, "bench_editor"), "--write-sources", files], check=True)
-        big, long_line, short_lines = (os.path.join(files, n) for n in ("big100000.prg", "long3mb.prg", "many3mb.prg"))
+        big, long_line, short_lines, program_line, program_lines = (
+            os.path.join(files, n)
+            for n in ("big100000.prg", "long3mb.prg", "many3mb.prg", "program1line.prg", "program3mb.prg"))
         game = os.path.join(files, "game")
         os.mkdir(game)
         program_files = subprocess.run([inspector, "--write-program", game], check=True, text=True,
@@ -126,8 +128,10 @@ def as_user_meets_it(build, runs, with_instructions):
             ("start, empty: settled vs Qt main window", "settled", [corvane], [window], 1.5),
             ("open 100,000 lines: first paint vs bare QScintilla", "first_paint", [corvane, big], [bare_editor, big],
              1.2),
-            ("open 3 MB line vs the same bytes in short lines", "first_paint", [corvane, long_line],
-             [corvane, short_lines], 3),
+            ("open a 3 MB line of statements vs the same bytes in short lines", "first_paint",
+             [corvane, long_line], [corvane, short_lines], 3),
+            ("open the program on one 3 MB line vs in short lines", "first_paint", [corvane, program_line],
+             [corvane, program_lines], 3),
             ("Ctrl+End after an edit at the top vs bare", "ctrl_end_after_edit", [corvane, big], [bare_editor, big],
              1.5),
             ("Ctrl+End after an edit, until settled, vs bare", "ctrl_end_settled", [corvane, big],

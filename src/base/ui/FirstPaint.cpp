@@ -14,7 +14,9 @@ class FirstPaintWatcher : public QObject {
  public:
   FirstPaintWatcher(QWidget& window, std::function<void()> job) : QObject(&window), job_(std::move(job)) {
     window.installEventFilter(this);
-    QTimer::singleShot(kLongestWait, this, [this] { runOnce(); });
+    // Counted once the event loop runs: a start slowed down (a loaded machine)
+    // must not run the job before the paint it waits for.
+    QTimer::singleShot(0, this, [this] { QTimer::singleShot(kLongestWait, this, [this] { runOnce(); }); });
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
