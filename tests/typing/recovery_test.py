@@ -15,15 +15,13 @@ Usage: recovery_test.py PROGRAM_FOLDER   (the build's bin/, holding corvane)
 Exit 0: passed; 1: failed; 77: this machine cannot run it (the reason is printed).
 """
 import os
-import shutil
 import signal
 import stat
 import subprocess
 import sys
-import tempfile
 import time
 
-from typing_test import Display, Ide, IdeDied, program_folder_or_skip, save_as, wait_for_file
+from typing_test import Ide, run_window_test, save_as, wait_for_file
 
 QUESTION = "^Recover unsaved changes$"
 # The copy is written two seconds after typing pauses.
@@ -96,76 +94,60 @@ def check(failures, what, got, expected):
         failures.append("%s:\n--- expected\n%r\n--- got\n%r" % (what, expected, got))
 
 
+def kill_and_recover(program_folder, session):
+    work, display, failures = session.work, session.display, session.failures
+    project = os.path.join(work, "p.cvp")
+    cli(program_folder, "project", "new", project)
+    added = os.path.join(work, "added.prg")
+
+    ide = session.ide = Ide(program_folder, display, work, project)
+    add_new_source(ide, added)
+    add_tracker_item(ide, "Ship explodes twice")
+    ide.focus(ide.window)
+    # The new source is the active document: a click puts the caret in it.
+    x, y = ide.window_point(0.5, 0.3)
+    ide.xdotool("mousemove", str(x), str(y), "click", "1")
+    ide.settle("clicking into added.prg")
+    ide.type("// first edit")
+    ide.key("ctrl+n")
+    ide.settle("opening a new document")
+    ide.type("// second edit")
+    ide.settle("waiting for the recovery copies and the project's files", COPY_WAIT)
+    written = copies(work)
+    check(failures, "recovery copies before the kill", len(written), 2)
+    for name in written:
+        mode = stat.S_IMODE(os.stat(os.path.join(recovery_folder(work), name)).st_mode)
+        check(failures, "mode of " + name, oct(mode), oct(0o600))
+    kill(ide)
+    ide.log.close()
+    shown = cli(program_folder, "project", "show", project)
+    check(failures, "the added file in the project after the kill", "added.prg" in shown, True)
+    check(failures, "the tracker item in the project after the kill",
+          "Ship explodes twice" in cli(program_folder, "tracker", "list", project), True)
+
+    ide = session.ide = Ide(program_folder, display, work, wait_for_main=False)
+    answer_recover(ide)
+    answer_recover(ide)
+    ide.focus(ide.window)
+    check(failures, "added.prg before saving the recovered text", open(added, "rb").read(), b"")
+    # The untitled document was recovered last: it is the active one.
+    second = os.path.join(work, "second.prg")
+    save_as(ide, second)
+    ide.key("ctrl+Tab")
+    ide.settle("switching to added.prg", 0.8)
+    ide.key("ctrl+s")
+    ide.settle("saving added.prg")
+    check(failures, "added.prg after saving", wait_for_file(added, b"// first edit"), b"// first edit")
+    check(failures, "second.prg after saving", wait_for_file(second, b"// second edit"), b"// second edit")
+    time.sleep(0.5)
+    check(failures, "recovery copies after saving both", copies(work), [])
+    ide.check_alive("saving the recovered documents")
+    return ("after SIGKILL the project kept its new file and tracker item, and two documents' "
+            "unsaved edits came back and saved as typed")
+
+
 def main():
-    program_folder, status = program_folder_or_skip(__doc__)
-    if program_folder is None:
-        return status
-    work = tempfile.mkdtemp(prefix="corvane-recovery.")
-    display = Display(work)
-    ide = None
-    failures = []
-    try:
-        project = os.path.join(work, "p.cvp")
-        cli(program_folder, "project", "new", project)
-        added = os.path.join(work, "added.prg")
-
-        ide = Ide(program_folder, display, work, project)
-        add_new_source(ide, added)
-        add_tracker_item(ide, "Ship explodes twice")
-        ide.focus(ide.window)
-        # The new source is the active document: a click puts the caret in it.
-        x, y = ide.window_point(0.5, 0.3)
-        ide.xdotool("mousemove", str(x), str(y), "click", "1")
-        ide.settle("clicking into added.prg")
-        ide.type("// first edit")
-        ide.key("ctrl+n")
-        ide.settle("opening a new document")
-        ide.type("// second edit")
-        ide.settle("waiting for the recovery copies and the project's files", COPY_WAIT)
-        written = copies(work)
-        check(failures, "recovery copies before the kill", len(written), 2)
-        for name in written:
-            mode = stat.S_IMODE(os.stat(os.path.join(recovery_folder(work), name)).st_mode)
-            check(failures, "mode of " + name, oct(mode), oct(0o600))
-        kill(ide)
-        ide.log.close()
-        shown = cli(program_folder, "project", "show", project)
-        check(failures, "the added file in the project after the kill", "added.prg" in shown, True)
-        check(failures, "the tracker item in the project after the kill",
-              "Ship explodes twice" in cli(program_folder, "tracker", "list", project), True)
-
-        ide = Ide(program_folder, display, work, wait_for_main=False)
-        answer_recover(ide)
-        answer_recover(ide)
-        ide.focus(ide.window)
-        check(failures, "added.prg before saving the recovered text", open(added, "rb").read(), b"")
-        # The untitled document was recovered last: it is the active one.
-        second = os.path.join(work, "second.prg")
-        save_as(ide, second)
-        ide.key("ctrl+Tab")
-        ide.settle("switching to added.prg", 0.8)
-        ide.key("ctrl+s")
-        ide.settle("saving added.prg")
-        check(failures, "added.prg after saving", wait_for_file(added, b"// first edit"), b"// first edit")
-        check(failures, "second.prg after saving", wait_for_file(second, b"// second edit"), b"// second edit")
-        time.sleep(0.5)
-        check(failures, "recovery copies after saving both", copies(work), [])
-        ide.check_alive("saving the recovered documents")
-        if failures:
-            print("FAILED: " + "\n".join(failures))
-            return 1
-        print("ok: after SIGKILL the project kept its new file and tracker item, and two documents' "
-              "unsaved edits came back and saved as typed")
-        return 0
-    except (IdeDied, RuntimeError) as error:
-        print("FAILED: %s\n%s\n--- the IDE's output (end)\n%s"
-              % (error, "\n".join(failures), ide.log_tail() if ide else ""))
-        return 1
-    finally:
-        if ide:
-            ide.close()
-        display.close()
-        shutil.rmtree(work, ignore_errors=True)
+    return run_window_test(__doc__, "corvane-recovery.", kill_and_recover)
 
 
 if __name__ == "__main__":

@@ -311,90 +311,114 @@ def program_folder_or_skip(doc):
     return os.path.abspath(sys.argv[1]), 0
 
 
-def main():
-    program_folder, status = program_folder_or_skip(__doc__)
+class Session:
+    """What a window test holds while it runs: its display and work folder,
+    the IDE it started last (closed at the end) and the failures it found."""
+
+    def __init__(self, display, work):
+        self.display = display
+        self.work = work
+        self.ide = None
+        self.failures = []
+
+
+def run_window_test(doc, prefix, body):
+    """Runs body(program_folder, session) on a display of its own in a fresh
+    work folder; body returns what passed. Prints "ok: ..." or the failures
+    (with the end of the IDE's output when it died), always cleans up, and
+    returns the exit status."""
+    program_folder, status = program_folder_or_skip(doc)
     if program_folder is None:
         return status
-    work = tempfile.mkdtemp(prefix="corvane-typing.")
-    display = Display(work)
-    ide = None
+    work = tempfile.mkdtemp(prefix=prefix)
+    session = Session(Display(work), work)
     try:
-        game = os.path.join(work, "game.prg")
-        open(game, "wb").close()
-        ide = Ide(program_folder, display, work, game)
-
-        first = Typist(ide)
-        type_game(first)
-        # An edit undone: typed away from the last edit, so it is one step.
-        ide.key("ctrl+Home")
-        ide.type("junk")
-        ide.settle("typing junk")
-        ide.key("ctrl+z")
-        ide.settle("undo")
-        ide.key("ctrl+End")
-        # The global renamed, then the caret leaves its line: the inspector rescans.
-        rename_declaration(ide, first, 6, "score", "points", ["Down"])
-        # An error typed, then a pause: the background check (on, with the
-        # compiler on PATH) marks it in the window while typing goes on.
-        first.line("not_a_process(1);")
-        ide.settle("pausing on a typed error while the check marks it", 1.5)
-        first.line("// after the error")
-        ide.key("ctrl+s")
-        eol = b"\n"
-        game_text = first.text("\n").encode()
-        saved = wait_for_file(game, game_text)
-        if saved != game_text:
-            eol = b"\r\n"
-            game_text = first.text("\r\n").encode()
-            saved = wait_for_file(game, game_text, timeout=2)
-        if saved != game_text:
-            print("FAILED: game.prg does not hold what was typed.\n--- expected\n%s\n--- saved\n%s"
-                  % (game_text.decode(), (saved or b"").decode("utf-8", "replace")))
+        passed = body(program_folder, session)
+        if session.failures:
+            print("FAILED: " + "\n".join(session.failures))
             return 1
-
-        # A second document, switched to and from while the inspector shows the program.
-        ide.key("ctrl+n")
-        ide.settle("opening a new document")
-        second = Typist(ide)
-        type_library(second)
-        library = os.path.join(work, "library.inc")
-        save_as(ide, library)
-        ide.key("ctrl+Tab")
-        ide.settle("switching to the first tab", 0.8)
-        ide.key("ctrl+End")
-        first.line("// back in the game")
-        ide.key("ctrl+Tab")
-        ide.settle("switching to the second tab", 0.8)
-        rename_declaration(ide, second, 7, "d", "delta", ["Up", "Up"])
-        ide.key("ctrl+s")
-        ide.key("ctrl+Tab")
-        ide.settle("switching back", 0.8)
-        ide.key("ctrl+s")
-        ide.settle("saving")
-
-        failures = []
-        for path, typist in ((game, first), (library, second)):
-            expected = typist.text(eol.decode()).encode()
-            got = wait_for_file(path, expected)
-            if got != expected:
-                failures.append("%s does not hold what was typed.\n--- expected\n%s\n--- saved\n%s"
-                                % (os.path.basename(path), expected.decode(),
-                                   (got or b"").decode("utf-8", "replace")))
-        ide.check_alive("saving both documents")
-        if failures:
-            print("FAILED: " + "\n".join(failures))
-            return 1
-        print("ok: %d lines typed into two documents, the IDE alive, both saved as typed"
-              % (len(first.lines) + len(second.lines)))
+        print("ok: " + passed)
         return 0
-    except IdeDied as died:
-        print("FAILED: %s\n--- the IDE's output (end)\n%s" % (died, ide.log_tail() if ide else ""))
+    except (IdeDied, RuntimeError) as error:
+        print("FAILED: %s\n%s\n--- the IDE's output (end)\n%s"
+              % (error, "\n".join(session.failures), session.ide.log_tail() if session.ide else ""))
         return 1
     finally:
-        if ide:
-            ide.close()
-        display.close()
+        if session.ide:
+            session.ide.close()
+        session.display.close()
         shutil.rmtree(work, ignore_errors=True)
+
+
+def type_into_two_documents(program_folder, session):
+    work, display = session.work, session.display
+    game = os.path.join(work, "game.prg")
+    open(game, "wb").close()
+    ide = session.ide = Ide(program_folder, display, work, game)
+
+    first = Typist(ide)
+    type_game(first)
+    # An edit undone: typed away from the last edit, so it is one step.
+    ide.key("ctrl+Home")
+    ide.type("junk")
+    ide.settle("typing junk")
+    ide.key("ctrl+z")
+    ide.settle("undo")
+    ide.key("ctrl+End")
+    # The global renamed, then the caret leaves its line: the inspector rescans.
+    rename_declaration(ide, first, 6, "score", "points", ["Down"])
+    # An error typed, then a pause: the background check (on, with the
+    # compiler on PATH) marks it in the window while typing goes on.
+    first.line("not_a_process(1);")
+    ide.settle("pausing on a typed error while the check marks it", 1.5)
+    first.line("// after the error")
+    ide.key("ctrl+s")
+    eol = b"\n"
+    game_text = first.text("\n").encode()
+    saved = wait_for_file(game, game_text)
+    if saved != game_text:
+        eol = b"\r\n"
+        game_text = first.text("\r\n").encode()
+        saved = wait_for_file(game, game_text, timeout=2)
+    if saved != game_text:
+        session.failures.append("game.prg does not hold what was typed.\n--- expected\n%s\n--- saved\n%s"
+                                % (game_text.decode(), (saved or b"").decode("utf-8", "replace")))
+        return ""
+
+    # A second document, switched to and from while the inspector shows the program.
+    ide.key("ctrl+n")
+    ide.settle("opening a new document")
+    second = Typist(ide)
+    type_library(second)
+    library = os.path.join(work, "library.inc")
+    save_as(ide, library)
+    ide.key("ctrl+Tab")
+    ide.settle("switching to the first tab", 0.8)
+    ide.key("ctrl+End")
+    first.line("// back in the game")
+    ide.key("ctrl+Tab")
+    ide.settle("switching to the second tab", 0.8)
+    rename_declaration(ide, second, 7, "d", "delta", ["Up", "Up"])
+    ide.key("ctrl+s")
+    ide.key("ctrl+Tab")
+    ide.settle("switching back", 0.8)
+    ide.key("ctrl+s")
+    ide.settle("saving")
+
+    for path, typist in ((game, first), (library, second)):
+        expected = typist.text(eol.decode()).encode()
+        got = wait_for_file(path, expected)
+        if got != expected:
+            session.failures.append("%s does not hold what was typed.\n--- expected\n%s\n--- saved\n%s"
+                                    % (os.path.basename(path), expected.decode(),
+                                       (got or b"").decode("utf-8", "replace")))
+    ide.check_alive("saving both documents")
+    return "%d lines typed into two documents, the IDE alive, both saved as typed" % (
+        len(first.lines) + len(second.lines))
+
+
+def main():
+    return run_window_test(__doc__, "corvane-typing.", type_into_two_documents)
 
 
 if __name__ == "__main__":
