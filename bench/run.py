@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Side-by-side figures: the whole program as the user meets it, the editor in big files, and the rest.
 
-    bench/run.py [BUILD_DIR] [--runs N] [--instructions] [--user-only] [--fpg-only]
+    bench/run.py [BUILD_DIR] [--runs N] [--instructions] [--user-only [--only TEXT]] [--fpg-only]
 
 BUILD_DIR is an optimised build configured with -DCORVANE_BUILD_BENCH=ON
 (default: build-bench). First the real `corvane` and `corvane-cli`, as whole
@@ -105,7 +105,7 @@ def count_instructions(build, command, step):
 ACTION_STEPS = {"ctrl_end_after_edit", "ctrl_end_settled"}
 
 
-def as_user_meets_it(build, runs, with_instructions):
+def as_user_meets_it(build, runs, with_instructions, only=None):
     """The real corvane and corvane-cli as a user starts them, each beside its
     floor in the same run; the two take turns, so that other load on the
     machine falls on both alike."""
@@ -144,6 +144,8 @@ def as_user_meets_it(build, runs, with_instructions):
         print("The program as the user meets it: whole processes, files from the command line "
               "(median of %d runs; instructions from callgrind)" % runs)
         for what, step, command, floor, target in cases:
+            if only and only not in what:
+                continue
             times = {"command": ([], []), "floor": ([], [])}
             for _ in range(runs):
                 for name, argv in (("command", command), ("floor", floor)):
@@ -238,6 +240,7 @@ def main():
     parser.add_argument("--instructions", action="store_true")
     parser.add_argument("--fpg-only", action="store_true", help="only the FPG collection figures")
     parser.add_argument("--user-only", action="store_true", help="only the figures of the whole programs")
+    parser.add_argument("--only", help="with --user-only: only the rows whose description holds this text")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     if args.fpg_only:
@@ -247,7 +250,7 @@ def main():
         os.environ["CORVANE_BENCH_IN_XVFB"] = "1"
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1600x1000x24", sys.executable, *sys.argv])
 
-    as_user_meets_it(build, args.runs, args.instructions)
+    as_user_meets_it(build, args.runs, args.instructions, args.only)
     if args.user_only:
         return
 

@@ -1,6 +1,7 @@
 #include "editor/FenixTokenizer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -30,32 +31,64 @@ char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 
 bool isIdentifierOrKeyword(TokenKind kind) { return kind == TokenKind::Identifier || kind == TokenKind::Keyword; }
 
-TokenKind tokenKindOfStyle(int style) {
-  return static_cast<TokenKind>(style >= kTwinStyle ? style - kTwinStyle : style);
+TokenKind tokenKindOfStyle(int style) { return static_cast<TokenKind>((style & 0xFF) % kTwinStyle); }
+
+namespace {
+
+// What a piece of a long run is made of. Each kind of piece has a look-alike
+// style of its own, so the same text always takes the same style and pieces
+// side by side differ.
+enum PieceClass : quint8 { kWordPiece = 0, kBlankPiece = 1, kDigitPiece = 2, kOtherPiece = 3 };
+
+const std::array<PieceClass, 256>& pieceClasses() {
+  static const std::array<PieceClass, 256> classes = [] {
+    std::array<PieceClass, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+      if (c == ' ' || c == '\t') table[c] = kBlankPiece;
+      else if (c >= '0' && c <= '9') table[c] = kDigitPiece;
+      else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80) table[c] = kWordPiece;
+      else table[c] = kOtherPiece;
+    }
+    return table;
+  }();
+  return classes;
 }
 
-void splitLongRuns(QByteArrayView text, char* styles) {
+bool startsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+// Cuts one run of one style into pieces of one class each.
+void splitRun(QByteArrayView text, qsizetype runStart, qsizetype runEnd, char* styles) {
   constexpr qsizetype kLongestCachedPiece = 26;  // plus at most 3 bytes of a character: under 30
-  const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-  const auto startsCharacter = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+  // Numbers are cut short: their pieces repeat, the numbers seldom do.
+  constexpr qsizetype kLongestDigitPiece = 3;
+  const std::array<PieceClass, 256>& classes = pieceClasses();
+  const auto classAt = [&](qsizetype i) { return classes[static_cast<unsigned char>(text[i])]; };
+  const char style = styles[runStart];
+  int variant = 0;
+  for (qsizetype pieceStart = runStart; pieceStart < runEnd;) {
+    const PieceClass pieceClass = classAt(pieceStart);
+    const qsizetype limit =
+        qMin(runEnd, pieceStart + (pieceClass == kDigitPiece ? kLongestDigitPiece : kLongestCachedPiece));
+    qsizetype pieceEnd = pieceStart + 1;
+    while (pieceEnd < limit && classAt(pieceEnd) == pieceClass) ++pieceEnd;
+    while (pieceEnd < runEnd && !startsCharacter(text[pieceEnd])) ++pieceEnd;
+    // A piece cut from one of its class takes the other class's style.
+    const bool cutFromTheOneBefore = pieceStart > runStart && classAt(pieceStart - 1) == pieceClass;
+    variant = cutFromTheOneBefore ? variant ^ 2 : pieceClass;
+    std::memset(styles + pieceStart, style + kTwinStyle * variant, pieceEnd - pieceStart);
+    pieceStart = pieceEnd;
+  }
+}
+
+}  // namespace
+
+void splitLongRuns(QByteArrayView text, char* styles) {
   qsizetype runStart = 0;
   while (runStart < text.size()) {
     const char style = styles[runStart];
     qsizetype runEnd = runStart + 1;
     while (runEnd < text.size() && styles[runEnd] == style) ++runEnd;
-    if (runEnd - runStart > kLongestOneStyleRun) {
-      bool twin = false;
-      qsizetype pieceStart = runStart;
-      for (qsizetype i = runStart + 1; i < runEnd; ++i) {
-        const bool wordStarts = isBlank(text[i - 1]) && !isBlank(text[i]);
-        const bool pieceFull = i - pieceStart >= kLongestCachedPiece && startsCharacter(text[i]);
-        if (wordStarts || pieceFull) {
-          twin = !twin;
-          pieceStart = i;
-        }
-        if (twin) styles[i] = static_cast<char>(style + kTwinStyle);
-      }
-    }
+    if (runEnd - runStart > kLongestOneStyleRun) splitRun(text, runStart, runEnd, styles);
     runStart = runEnd;
   }
 }

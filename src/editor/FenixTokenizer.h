@@ -27,17 +27,18 @@ bool isIdentifierOrKeyword(TokenKind kind);
 
 // Scintilla measures a run of one style of more than kLongestOneStyleRun
 // bytes in pieces of about 100, which Qt measures character by character,
-// and its position cache keeps only runs of under 30. So the words of such a
-// run (a 3 MB comment, say) alternate between the style and its twin, which
-// looks the same: the run is measured word by word, and the words that
-// repeat come from the cache.
-constexpr int kTwinStyle = 64;  // added to a TokenKind's style
+// and its position cache keeps only runs of under 30. So such a run (a 3 MB
+// comment, say) is cut into short pieces of one class of characters each, in
+// look-alike styles of the run's kind (kind + kTwinStyle * class): each piece
+// is measured on its own, and the pieces that repeat come from the cache.
+constexpr int kTwinStyle = 64;  // added to a TokenKind's style, up to three times
 constexpr qsizetype kLongestOneStyleRun = 300;
-// The token kind a style shows, twins included.
+// The token kind a style shows, look-alikes included.
 TokenKind tokenKindOfStyle(int style);
-// Splits the runs of one style longer than kLongestOneStyleRun in `styles`
-// (one per byte of `text`) into words, and words into pieces of under 30
-// bytes, never inside a UTF-8 character.
+// Cuts the runs of one style longer than kLongestOneStyleRun in `styles`
+// (one per byte of `text`) into words, blanks, numbers and the rest, in
+// pieces of under 30 bytes (numbers of three digits), never inside a UTF-8
+// character.
 void splitLongRuns(QByteArrayView text, char* styles);
 
 // Splits UTF-8 source lines into coloured tokens. Block comments and strings

@@ -136,29 +136,33 @@ TEST_F(FenixLexerTest, EditsFarDownOpeningAndClosingCommentsAndStrings) {
   }
 }
 
-// The words of a long comment are coloured in twin styles (splitLongRuns),
-// and a twin looks exactly as its kind.
-TEST_F(FenixLexerTest, TwinStylesLookAsTheirKind) {
+// The pieces of a long comment are coloured in look-alike styles
+// (splitLongRuns), and each looks exactly as its kind.
+TEST_F(FenixLexerTest, LookAlikeStylesLookAsTheirKind) {
   const auto font = [this](int style) {
     char name[128] = {};
     editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, style, name);
     return QByteArray(name);
   };
   for (int kind = 0; kind < kTokenKindCount; ++kind) {
-    SCOPED_TRACE(kind);
-    const int twin = kind + kTwinStyle;
-    for (unsigned int message : {QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::SCI_STYLEGETBACK,
-                                 QsciScintillaBase::SCI_STYLEGETBOLD, QsciScintillaBase::SCI_STYLEGETITALIC,
-                                 QsciScintillaBase::SCI_STYLEGETSIZE, QsciScintillaBase::SCI_STYLEGETEOLFILLED})
-      EXPECT_EQ(editor.SendScintilla(message, twin), editor.SendScintilla(message, kind)) << message;
-    EXPECT_EQ(font(twin), font(kind));
+    for (int lookAlike = kind + kTwinStyle; lookAlike < 256; lookAlike += kTwinStyle) {
+      SCOPED_TRACE(lookAlike);
+      for (unsigned int message : {QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::SCI_STYLEGETBACK,
+                                   QsciScintillaBase::SCI_STYLEGETBOLD, QsciScintillaBase::SCI_STYLEGETITALIC,
+                                   QsciScintillaBase::SCI_STYLEGETSIZE, QsciScintillaBase::SCI_STYLEGETEOLFILLED})
+        EXPECT_EQ(editor.SendScintilla(message, lookAlike), editor.SendScintilla(message, kind)) << message;
+      EXPECT_EQ(font(lookAlike), font(kind));
+    }
   }
   insertAt(4, 0, "// " + QString("word ").repeated(80) + "\n");
   const QByteArray styles = stylesAfterViewing(4);
   const long start = editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 4);
-  EXPECT_EQ(styles.at(start), static_cast<char>(TokenKind::LineComment));
-  EXPECT_EQ(styles.at(start + 3), static_cast<char>(static_cast<int>(TokenKind::LineComment) + kTwinStyle));
-  EXPECT_EQ(styles.at(start + 8), static_cast<char>(TokenKind::LineComment));
+  const int comment = static_cast<int>(TokenKind::LineComment);
+  const auto styleAt = [&](long at) { return static_cast<unsigned char>(styles.at(at)); };
+  EXPECT_EQ(styleAt(start), comment + 3 * kTwinStyle) << "//";
+  EXPECT_EQ(styleAt(start + 2), comment + kTwinStyle) << "a blank";
+  EXPECT_EQ(styleAt(start + 3), comment) << "a word";
+  EXPECT_EQ(styleAt(start + 7), comment + kTwinStyle) << "a blank";
 }
 
 TEST_F(FenixLexerTest, ClosingAnOpenedCommentRestoresTheColours) {

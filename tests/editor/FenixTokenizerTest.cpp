@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QList>
 #include <utility>
 
@@ -47,20 +48,27 @@ QList<QByteArray> styleRuns(const QByteArray& line, const QByteArray& styles) {
 
 }  // namespace
 
-// Runs of one style longer than Scintilla measures well are cut into words,
-// and words into pieces of under 30 bytes, alternating with the twin style.
-TEST(FenixTokenizer, LongRunsOfOneStyleAreCutIntoPiecesInTwinStyles) {
+// Runs of one style longer than Scintilla measures well are cut into pieces
+// of one class of characters (words, blanks, digits, the rest) of under 30
+// bytes, numbers into pieces of three digits, each piece in a look-alike style
+// of its class: the same text always takes the same style, and pieces side by
+// side differ, so that Scintilla measures each piece on its own and once.
+TEST(FenixTokenizer, LongRunsOfOneStyleAreCutIntoPiecesInLookAlikeStyles) {
   const FenixTokenizer tokenizer(fenix());
   const QByteArray words = QByteArray("word ").repeated(80);
+  QList<QByteArray> wordRuns;
+  for (int i = 0; i < 80; ++i) wordRuns << "word" << " ";
   struct Case {
     const char* what;
     QByteArray line;
     QList<QByteArray> runs;  // empty: checked below instead
   } cases[] = {
       {"a comment of 300 bytes stays whole", "//" + QByteArray(298, 'a'), {"//" + QByteArray(298, 'a')}},
-      {"a longer comment is cut at its words", "// " + words, QList<QByteArray>{"// "} + QList<QByteArray>(80, "word ")},
+      {"a longer comment is cut at its words", "// " + words, QList<QByteArray>{"//", " "} + wordRuns},
       {"code before it keeps its tokens", "x = 1; // " + words,
-       QList<QByteArray>{"x", " ", "=", " ", "1", ";", " ", "// "} + QList<QByteArray>(80, "word ")},
+       QList<QByteArray>{"x", " ", "=", " ", "1", ";", " ", "//", " "} + wordRuns},
+      {"numbers in threes", "// enemy12345(x);" + words,
+       QList<QByteArray>{"//", " ", "enemy", "123", "45", "(", "x", ");"} + wordRuns},
       {"a word without blanks is cut into pieces", "//" + QByteArray(400, 'x'), {}},
       {"never inside a character", "//" + QString(200, QChar(0xE9)).toUtf8(), {}},
   };
@@ -77,6 +85,14 @@ TEST(FenixTokenizer, LongRunsOfOneStyleAreCutIntoPiecesInTwinStyles) {
     const QList<QByteArray> runs = styleRuns(c.line, styles);
     if (!c.runs.isEmpty()) {
       EXPECT_EQ(runs, c.runs);
+      QHash<QByteArray, char> styleOfText;  // by kind and text
+      qsizetype at = 0;
+      for (const QByteArray& run : runs) {
+        const QByteArray key = static_cast<char>(tokenKindOfStyle(styles[at])) + run;
+        EXPECT_EQ(styleOfText.value(key, styles[at]), styles[at]) << "the same text in two styles: " << run.data();
+        styleOfText.insert(key, styles[at]);
+        at += run.size();
+      }
       continue;
     }
     EXPECT_GT(runs.size(), 10);

@@ -7,7 +7,7 @@ FenixLexer::FenixLexer(const EditorLanguage& language, QObject* parent)
 
 QColor FenixLexer::background() { return QColor(255, 254, 225); }
 
-// A twin style (see splitLongRuns) is described and looks as its token kind.
+// A look-alike style (see splitLongRuns) is described and looks as its token kind.
 QString FenixLexer::description(int style) const {
   switch (tokenKindOfStyle(style)) {
     case TokenKind::Default: return tr("Default");
