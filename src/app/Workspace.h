@@ -113,6 +113,9 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   // then (once every window held for has painted): a program opened at
   // start-up, or a document just opened, would otherwise delay its first frame.
   void holdScansUntilPainted(QWidget& window);
+  // Completion's built-in function names (Help/functions.lan), until the
+  // first scan: read when asked, so that start-up can put it off.
+  void readBuiltinFunctions();
 
   // ScannerHost
   std::optional<bool> mustRefresh(const QString& path) const override;

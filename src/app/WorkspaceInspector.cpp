@@ -13,6 +13,11 @@
 void Workspace::setUpInspector() {
   if (!app_.language) return;
   app_.inspector = std::make_unique<ProgramInspector>(app_.symbols, *app_.language, *this, builtinFunctions_);
+}
+
+void Workspace::readBuiltinFunctions() {
+  if (!app_.inspector) return;
+  app_.inspector->readBuiltinFunctions();
   app_.wordLists = app_.inspector->wordLists();
 }
 

@@ -38,6 +38,7 @@
 #include "base/Paths.h"
 #include "base/ProgramFolder.h"
 #include "base/cInifile.h"
+#include "base/ui/FirstPaint.h"
 #include "editor/ui/frmDoc.h"
 #include "props/ui/frmProperties.h"
 #include "inspector/ui/Frm_tree.h"
@@ -91,7 +92,9 @@ void frmMain::load(const QString& commandLine) {
   setupLiveCheck();
   setupRecovery();
   setupProjectAutosave();
-  // What start-up opens is scanned once the window is on screen, not before.
+  // What start-up opens is scanned once the window is on screen, not before,
+  // and the built-in function list is read then too.
+  firstpaint::whenFirstPainted(*this, [this] { workspace_->readBuiltinFunctions(); });
   if (!commandLine.isEmpty()) {
     workspace_->holdScansUntilPainted(*this);
     workspace_->OpenByExtension(paths::LongPathName(commandLine));

@@ -6,9 +6,10 @@
 
 ProgramInspector::ProgramInspector(SymbolStore& store, const LanguageDefinition& language, ScannerHost& host,
                                    const FunctionPrototypeFile& builtinFunctions)
-    : store_(store), host_(host), scanner_(store, language, host), builtinFunctions_(builtinFunctions) {
-  // Before any scan completion already knows the built-in functions.
-  wordLists_ = programWordLists(builtinFunctions_.current().names(), {});
+    : store_(store), host_(host), scanner_(store, language, host), builtinFunctions_(builtinFunctions) {}
+
+void ProgramInspector::readBuiltinFunctions() {
+  if (rootFile_.isEmpty()) wordLists_ = programWordLists(builtinFunctions_.current().names(), {});
 }
 
 void ProgramInspector::ScanFile(const QString& file) {

@@ -26,6 +26,10 @@ class ProgramInspector {
   // The 1-based line of the declaration of a tree node's record (see DeclarationFinder.h).
   std::optional<int> declarationLine(const QString& key) const;
 
+  // Fills the word lists with the built-in functions alone, unless a scan
+  // already did (start-up puts this off until its window is on screen).
+  void readBuiltinFunctions();
+
   const InspectorTree& tree() const { return tree_; }
   const EditorWordLists& wordLists() const { return wordLists_; }
   // The last source document closed: nothing is shown until the next scan.

@@ -179,6 +179,16 @@ TEST_F(InspectorScanTest, ActivatingASourceScansItsProgramAndFillsTheSharedWordL
   EXPECT_TRUE(app.inspector->tree().nodes().isEmpty());
 }
 
+// Start-up puts off reading the built-in function list until its window has
+// painted; completion knows them from then on.
+TEST_F(InspectorWiringTest, TheBuiltInFunctionsAreReadOnceTheWindowHasPainted) {
+  EXPECT_EQ(app.wordLists.builtinFunctionCount, 0);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  window->repaint();
+  QCoreApplication::processEvents();
+  EXPECT_GT(app.wordLists.builtinFunctionCount, 0);
+}
+
 // A file opened from outside (the command line, another program) while the
 // window is not the active one is scanned too.
 TEST_F(InspectorWiringTest, ADocumentOpenedWhileTheWindowIsInactiveIsScanned) {

@@ -28,6 +28,7 @@ class WorkspaceFixture : public ::testing::Test {
     auto* layout = new QVBoxLayout(&host_);
     layout->setContentsMargins(0, 0, 0, 0);
     workspace_ = new Workspace(app, host_);
+    workspace_->readBuiltinFunctions();
     layout->addWidget(workspace_->documentArea());
     host_.resize(900, 600);
     host_.show();
