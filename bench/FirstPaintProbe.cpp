@@ -12,7 +12,13 @@
 //                          is on for that step only);
 //   ctrl_end_settled       the same, until the process has gone idle after
 //                          the key's paint (the colouring and any rescan the
-//                          key leaves for later included).
+//                          key leaves for later included);
+//   declaration_edit       once settled: in the main window's editor, a
+//                          letter typed before the first word of the third line (in
+//                          the bench's program, a process's first private
+//                          variable), then 150 ms later the Down key, which
+//                          leaves the edited declaration, until the process
+//                          has gone idle (the rescan).
 // It prints "probe step=... cpu_ms=... wall_ms=..." on stderr: the step's
 // CPU time, and its wall-clock time (for the start-up steps, since
 // FIRST_PAINT_T0_NS, CLOCK_REALTIME in ns, set by the caller just before
@@ -208,6 +214,39 @@ void ctrlEndAfterEdit(bool untilSettled) {
   });
 }
 
+// A declaration changed, then left: what the user waits for is the rescan.
+void leaveAnEditedDeclaration() {
+  QPointer<QWidget> editor = mainWindowEditor();
+  if (!editor) {
+    std::fprintf(stderr, "probe: the main window shows no editor\n");
+    std::_Exit(1);
+  }
+  editor->setFocus();
+  // Each key painted before the next, as typed: the editor reports caret moves when it paints.
+  QWidget* viewport = static_cast<QAbstractScrollArea*>(editor.data())->viewport();
+  const auto typed = [&](int code, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    key(editor, code, text, modifiers);
+    viewport->repaint();
+    QCoreApplication::processEvents();
+  };
+  typed(Qt::Key_Home, {}, Qt::ControlModifier);
+  typed(Qt::Key_Down);
+  typed(Qt::Key_Down);
+  typed(Qt::Key_Home);  // its first word
+  typed(Qt::Key_X, QStringLiteral("x"));
+  QTimer::singleShot(150, [editor] {
+    if (!editor) std::_Exit(1);
+    const double cpu = cpuMs();
+    const double wall = nowMs();
+    CALLGRIND_TOGGLE_COLLECT;
+    key(editor, Qt::Key_Down);
+    new SettleWatch([cpu, wall](double settledCpu, double settledWall) {
+      CALLGRIND_TOGGLE_COLLECT;
+      report("declaration_edit", settledCpu - cpu, settledWall - wall);
+    });
+  });
+}
+
 void installProbe() {
   // Programs the measured one starts (corvane's plug-in probe) must not load
   // this library, and with it all of Qt's widgets: that is not their cost.
@@ -225,8 +264,12 @@ void installProbe() {
     new PaintWatch(inMainWindow, [untilSettled] {
       new SettleWatch([untilSettled](double, double) { ctrlEndAfterEdit(untilSettled); });
     });
+  } else if (step == "declaration_edit") {
+    new PaintWatch(inMainWindow, [] { new SettleWatch([](double, double) { leaveAnEditedDeclaration(); }); });
   } else {
-    std::fprintf(stderr, "probe: no step %s (first_paint, settled, ctrl_end_after_edit, ctrl_end_settled)\n",
+    std::fprintf(stderr,
+                 "probe: no step %s (first_paint, settled, ctrl_end_after_edit, ctrl_end_settled, "
+                 "declaration_edit)\n",
                  step.constData());
     std::_Exit(2);
   }

@@ -102,7 +102,7 @@ def count_instructions(build, command, step):
 
 
 # Probe steps that are one action in a program already running.
-ACTION_STEPS = {"ctrl_end_after_edit", "ctrl_end_settled"}
+ACTION_STEPS = {"ctrl_end_after_edit", "ctrl_end_settled", "declaration_edit"}
 
 
 def as_user_meets_it(build, runs, with_instructions, only=None):
@@ -136,6 +136,8 @@ def as_user_meets_it(build, runs, with_instructions, only=None):
              1.5),
             ("Ctrl+End after an edit, until settled, vs bare", "ctrl_end_settled", [corvane, big],
              [bare_editor, big], None),
+            ("leave an edited declaration in 100,000 lines, until settled, vs bare", "declaration_edit",
+             [corvane, big], [bare_editor, big], None),
             ("corvane-cli --help vs minimal Qt Core program", None, [cli, "--help"],
              [os.path.join(bench, "bench_qt_core")], 1.3),
             ("corvane-cli scan, 200 files vs read and split", None, [cli, "scan", program_files[0]],

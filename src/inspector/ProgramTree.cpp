@@ -34,15 +34,17 @@ QList<const staticNode*> programRecords(const SymbolStore& store, const QString&
 
 InspectorTree InspectorTree::build(const QList<const staticNode*>& records) {
   InspectorTree tree;
+  tree.byKey_.reserve(records.size());
+  tree.nodes_.reserve(records.size());
   for (const staticNode* record : records) {
     int parent = -1;
     if (!record->father.isEmpty()) {
-      parent = tree.byKey_.value(record->father.toLower(), -1);
+      parent = tree.byKey_.value(CaselessKey(record->father), -1);
       if (parent < 0) continue;
     }
     const int index = static_cast<int>(tree.nodes_.size());
     tree.nodes_.append(Node{record->Key, record->Name, record->Icon, parent, {}});
-    tree.byKey_.insert(record->Key.toLower(), index);
+    tree.byKey_.insert(CaselessKey(record->Key), index);
     if (parent < 0) tree.topLevel_.append(index);
     else tree.nodes_[parent].children.append(index);
   }
@@ -50,7 +52,7 @@ InspectorTree InspectorTree::build(const QList<const staticNode*>& records) {
 }
 
 const InspectorTree::Node* InspectorTree::byKey(const QString& key) const {
-  const int index = byKey_.value(key.toLower(), -1);
+  const int index = byKey_.value(CaselessKey(key), -1);
   return index < 0 ? nullptr : &nodes_.at(index);
 }
 

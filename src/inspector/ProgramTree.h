@@ -36,7 +36,7 @@ class InspectorTree {
  private:
   QList<Node> nodes_;
   QList<int> topLevel_;
-  QHash<QString, int> byKey_;  // lower-cased key
+  QHash<CaselessKey, int> byKey_;
 };
 
 // The editor's word lists of a program: the built-in functions, then the

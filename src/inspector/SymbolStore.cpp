@@ -81,6 +81,13 @@ const staticNode* SymbolStore::byKey(const QString& key) const { return keyIndex
 void SymbolStore::removeRecordsOf(const QString& filename) {
   const auto found = byFile_.constFind(filename);
   if (found == byFile_.constEnd()) return;
+  // A program in one file is rescanned whole each time: nothing else to keep.
+  if (byFile_.size() == 1) {
+    const qsizetype keys = keyIndex_.size();
+    clear();
+    keyIndex_.reserve(keys);  // about as many come back
+    return;
+  }
   lastFileRecords_ = nullptr;
   for (const staticNode* record : *found) keyIndex_.remove(CaselessKey(record->Key));
   byFile_.erase(found);

@@ -57,4 +57,15 @@ TEST(SymbolStore, ManyKeysAcrossFilesStayFoundAndRemovable) {
   EXPECT_NE(store.add(record("2500|var_1", "/g/a.inc")), nullptr);
   EXPECT_EQ(store.recordsOf("/g/main.prg").size(), 1);
   EXPECT_EQ(store.recordsOf("/g/a.inc").size(), 1001);
+  // With the last file's records gone the store is empty, and takes them again.
+  store.removeRecordsOf("/g/a.inc");
+  store.removeRecordsOf("/g/b.inc");
+  EXPECT_EQ(store.count(), 1);
+  store.removeRecordsOf("/g/main.prg");
+  EXPECT_TRUE(store.isEmpty());
+  EXPECT_FALSE(store.hasRecordsOf("/g/main.prg"));
+  EXPECT_EQ(store.byKey("0|var_0"), nullptr);
+  EXPECT_NE(store.add(record("0|Var_0")), nullptr);
+  EXPECT_EQ(store.recordsOf("/g/main.prg").size(), 1);
+  EXPECT_EQ(store.byKey("0|VAR_0"), &store.at(0));
 }
