@@ -193,6 +193,18 @@ QList<Scenario> scenarios() {
     };
     list.append({name("key_beside_3mb_line"), openAmidAt(1), [] {}, typeOneKey, drop});
     list.append({name("key_at_end_of_3mb_line"), openAmidAt(2), [] {}, typeOneKey, drop});
+    // A key at the end of the program on one line: one 3 MB comment, which the
+    // lexer cuts into short pieces that Scintilla measures again on each layout
+    // unless its position cache still holds them.
+    const QString programLine = benchsources::programOnOneLine();
+    list.append({name("key_at_end_of_3mb_comment"),
+                 [kind, programLine] {
+                   current = std::make_unique<OpenEditor>(kind, programLine);
+                   current->caretToLine(0);
+                   current->key(Qt::Key_End);
+                   typed = false;
+                 },
+                 [] {}, typeOneKey, drop});
     list.append({name("idle_500ms_caret_at_end_of_3mb_line"),
                  [kind, longLine] {
                    current = std::make_unique<OpenEditor>(kind, longLine);

@@ -99,6 +99,10 @@ void CodeEditor::setUpAppearance() {
   // Keep the layout of every shown line, not only the caret's: a very long
   // line is measured whole, and would be again on each key typed beside it.
   SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
+  // Room for the distinct short runs of a very long line (a 3 MB comment is
+  // cut into some two thousand), which are measured again on every key when
+  // the cache is smaller: the default is 1024.
+  SendScintilla(SCI_SETPOSITIONCACHE, 4096);
   SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
   SendScintilla(SCI_SETSCROLLWIDTH, 1);
   updateLineNumberWidth();
