@@ -15,6 +15,7 @@
 #include "base/AtomicFile.h"
 #include "base/FileReading.h"
 #include "base/Cp1252.h"
+#include "editor/CallContext.h"
 #include "editor/CallTip.h"
 #include "editor/ui/CodeEditor.h"
 #include "editor/ui/DocumentHost.h"
@@ -236,6 +237,22 @@ TEST_F(CodeEditorTest, TokenKindAtCaretComesFromTheColouring) {
   EXPECT_TRUE(editor.caretOnIdentifierOrKeyword());
   caretAt(5, 24);
   EXPECT_FALSE(editor.caretOnIdentifierOrKeyword());
+}
+
+// A long comment or string is coloured in look-alike pieces; what the caret
+// is in, and what call tips read as code, is still the comment or string.
+TEST_F(CodeEditorTest, ALongCommentOrStringIsOneKindForTheAssistance) {
+  const QString words = QString("say(x, 12) ").repeated(40);
+  editor.loadText("x = 1; // " + words + "\nsay(\"" + words + "\");\n");
+  for (int column : {12, 13, 14, 15, 20, 200, 400})
+    for (auto [line, kind] : {std::pair{0, TokenKind::LineComment}, std::pair{1, TokenKind::String}}) {
+      caretAt(line, column);
+      EXPECT_EQ(editor.tokenKindAtCaret(), kind) << line << ":" << column;
+    }
+  caretAt(0, 400);
+  const QStringList code = editor.codeLinesBeforeCaret(0);
+  ASSERT_EQ(code.size(), 1);
+  EXPECT_EQ(code[0], "x = 1; " + QString(400 - 7, callcontext::kMaskedChar));
 }
 
 TEST_F(CodeEditorTest, ColouringFollowsEditsAcrossLines) {

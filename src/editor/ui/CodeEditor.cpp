@@ -456,8 +456,9 @@ TokenKind CodeEditor::tokenKindAtCaret() const {
   const long styled = SendScintilla(SCI_GETENDSTYLED);
   if (styled <= position) SendScintilla(SCI_COLOURISE, static_cast<unsigned long>(styled), position + 1);
   const long style = SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(position));
-  if (style < 0 || style >= kTokenKindCount) return TokenKind::Default;
-  return static_cast<TokenKind>(style);
+  // Scintilla hands the style byte back sign-extended.
+  const TokenKind kind = tokenKindOfStyle(static_cast<int>(style & 0xFF));
+  return static_cast<int>(kind) < kTokenKindCount ? kind : TokenKind::Default;
 }
 
 bool CodeEditor::lineStartsInBlockComment(int line) const {

@@ -115,7 +115,7 @@ QStringList CodeEditor::codeLinesBeforeCaret(int fromLine) const {
   QByteArray code(caret - from, '\0');
   for (qsizetype i = 0; i < code.size(); ++i) {
     const char c = cells[2 * i];
-    const auto kind = static_cast<TokenKind>(static_cast<unsigned char>(cells[2 * i + 1]));
+    const TokenKind kind = tokenKindOfStyle(static_cast<unsigned char>(cells[2 * i + 1]));
     const bool masked = kind == TokenKind::String || kind == TokenKind::LineComment || kind == TokenKind::BlockComment;
     code[i] = masked && c != '\n' && c != '\r' ? char(callcontext::kMaskedChar.unicode()) : c;
   }
