@@ -31,7 +31,7 @@ char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 
 bool isIdentifierOrKeyword(TokenKind kind) { return kind == TokenKind::Identifier || kind == TokenKind::Keyword; }
 
-TokenKind tokenKindOfStyle(int style) { return static_cast<TokenKind>((style & 0xFF) % kTwinStyle); }
+TokenKind tokenKindOfStyle(int style) { return static_cast<TokenKind>((style & 0xFF) % kLookAlikeStyle); }
 
 namespace {
 
@@ -75,7 +75,7 @@ void splitRun(QByteArrayView text, qsizetype runStart, qsizetype runEnd, char* s
     // A piece cut from one of its class takes the other class's style.
     const bool cutFromTheOneBefore = pieceStart > runStart && classAt(pieceStart - 1) == pieceClass;
     variant = cutFromTheOneBefore ? variant ^ 2 : pieceClass;
-    std::memset(styles + pieceStart, style + kTwinStyle * variant, pieceEnd - pieceStart);
+    std::memset(styles + pieceStart, style + kLookAlikeStyle * variant, pieceEnd - pieceStart);
     pieceStart = pieceEnd;
   }
 }

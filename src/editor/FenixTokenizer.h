@@ -29,9 +29,9 @@ bool isIdentifierOrKeyword(TokenKind kind);
 // bytes in pieces of about 100, which Qt measures character by character,
 // and its position cache keeps only runs of under 30. So such a run (a 3 MB
 // comment, say) is cut into short pieces of one class of characters each, in
-// look-alike styles of the run's kind (kind + kTwinStyle * class): each piece
+// look-alike styles of the run's kind (kind + kLookAlikeStyle * class): each piece
 // is measured on its own, and the pieces that repeat come from the cache.
-constexpr int kTwinStyle = 64;  // added to a TokenKind's style, up to three times
+constexpr int kLookAlikeStyle = 64;  // added to a TokenKind's style, up to three times
 constexpr qsizetype kLongestOneStyleRun = 300;
 // The token kind a style shows, look-alikes included.
 TokenKind tokenKindOfStyle(int style);

@@ -145,7 +145,7 @@ TEST_F(FenixLexerTest, LookAlikeStylesLookAsTheirKind) {
     return QByteArray(name);
   };
   for (int kind = 0; kind < kTokenKindCount; ++kind) {
-    for (int lookAlike = kind + kTwinStyle; lookAlike < 256; lookAlike += kTwinStyle) {
+    for (int lookAlike = kind + kLookAlikeStyle; lookAlike < 256; lookAlike += kLookAlikeStyle) {
       SCOPED_TRACE(lookAlike);
       for (unsigned int message : {QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::SCI_STYLEGETBACK,
                                    QsciScintillaBase::SCI_STYLEGETBOLD, QsciScintillaBase::SCI_STYLEGETITALIC,
@@ -159,10 +159,10 @@ TEST_F(FenixLexerTest, LookAlikeStylesLookAsTheirKind) {
   const long start = editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 4);
   const int comment = static_cast<int>(TokenKind::LineComment);
   const auto styleAt = [&](long at) { return static_cast<unsigned char>(styles.at(at)); };
-  EXPECT_EQ(styleAt(start), comment + 3 * kTwinStyle) << "//";
-  EXPECT_EQ(styleAt(start + 2), comment + kTwinStyle) << "a blank";
+  EXPECT_EQ(styleAt(start), comment + 3 * kLookAlikeStyle) << "//";
+  EXPECT_EQ(styleAt(start + 2), comment + kLookAlikeStyle) << "a blank";
   EXPECT_EQ(styleAt(start + 3), comment) << "a word";
-  EXPECT_EQ(styleAt(start + 7), comment + kTwinStyle) << "a blank";
+  EXPECT_EQ(styleAt(start + 7), comment + kLookAlikeStyle) << "a blank";
 }
 
 TEST_F(FenixLexerTest, ClosingAnOpenedCommentRestoresTheColours) {

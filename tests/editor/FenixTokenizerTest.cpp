@@ -36,7 +36,7 @@ Tokens tokenize(const QStringList& lines) {
   return tokens;
 }
 
-// A styled line's runs of one style, twins told apart, as text.
+// A styled line's runs of one style, look-alikes told apart, as text.
 QList<QByteArray> styleRuns(const QByteArray& line, const QByteArray& styles) {
   QList<QByteArray> runs;
   for (qsizetype i = 0; i < line.size(); ++i) {
