@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -56,28 +57,43 @@ const std::array<PieceClass, 256>& pieceClasses() {
 
 bool startsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
-// Cuts one run of one style into pieces of one class each.
+// Cuts one run of one style into pieces of one class each. Pieces are a
+// few bytes long on average, so each is filled byte by byte as it is found:
+// a call per piece would cost more than the piece.
 void splitRun(QByteArrayView text, qsizetype runStart, qsizetype runEnd, char* styles) {
   constexpr qsizetype kLongestCachedPiece = 26;  // plus at most 3 bytes of a character: under 30
   // Numbers are cut short: their pieces repeat, the numbers seldom do.
   constexpr qsizetype kLongestDigitPiece = 3;
   const std::array<PieceClass, 256>& classes = pieceClasses();
-  const auto classAt = [&](qsizetype i) { return classes[static_cast<unsigned char>(text[i])]; };
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const char style = styles[runStart];
   int variant = 0;
   for (qsizetype pieceStart = runStart; pieceStart < runEnd;) {
-    const PieceClass pieceClass = classAt(pieceStart);
+    const PieceClass pieceClass = classes[bytes[pieceStart]];
+    // A piece cut from one of its class takes the other class's style.
+    const bool cutFromTheOneBefore = pieceStart > runStart && classes[bytes[pieceStart - 1]] == pieceClass;
+    variant = cutFromTheOneBefore ? variant ^ 2 : pieceClass;
+    const char pieceStyle = static_cast<char>(style + kLookAlikeStyle * variant);
     const qsizetype limit =
         qMin(runEnd, pieceStart + (pieceClass == kDigitPiece ? kLongestDigitPiece : kLongestCachedPiece));
-    qsizetype pieceEnd = pieceStart + 1;
-    while (pieceEnd < limit && classAt(pieceEnd) == pieceClass) ++pieceEnd;
-    while (pieceEnd < runEnd && !startsCharacter(text[pieceEnd])) ++pieceEnd;
-    // A piece cut from one of its class takes the other class's style.
-    const bool cutFromTheOneBefore = pieceStart > runStart && classAt(pieceStart - 1) == pieceClass;
-    variant = cutFromTheOneBefore ? variant ^ 2 : pieceClass;
-    std::memset(styles + pieceStart, style + kLookAlikeStyle * variant, pieceEnd - pieceStart);
+    qsizetype pieceEnd = pieceStart;
+    do styles[pieceEnd++] = pieceStyle;
+    while (pieceEnd < limit && classes[bytes[pieceEnd]] == pieceClass);
+    while (pieceEnd < runEnd && !startsCharacter(static_cast<char>(bytes[pieceEnd]))) styles[pieceEnd++] = pieceStyle;
     pieceStart = pieceEnd;
   }
+}
+
+// The end of the run of `style` that starts at `from`, eight bytes at a time.
+qsizetype endOfRun(const char* styles, qsizetype from, qsizetype size, char style) {
+  constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
+  const std::uint64_t whole = kEachByte * static_cast<unsigned char>(style);
+  for (std::uint64_t word = 0; from + 8 <= size; from += 8) {
+    std::memcpy(&word, styles + from, 8);
+    if (word != whole) break;
+  }
+  while (from < size && styles[from] == style) ++from;
+  return from;
 }
 
 }  // namespace
@@ -85,9 +101,7 @@ void splitRun(QByteArrayView text, qsizetype runStart, qsizetype runEnd, char* s
 void splitLongRuns(QByteArrayView text, char* styles) {
   qsizetype runStart = 0;
   while (runStart < text.size()) {
-    const char style = styles[runStart];
-    qsizetype runEnd = runStart + 1;
-    while (runEnd < text.size() && styles[runEnd] == style) ++runEnd;
+    const qsizetype runEnd = endOfRun(styles, runStart + 1, text.size(), styles[runStart]);
     if (runEnd - runStart > kLongestOneStyleRun) splitRun(text, runStart, runEnd, styles);
     runStart = runEnd;
   }

@@ -49,13 +49,13 @@ bool mayStartUtf8(const QByteArray& bytes, qsizetype at) {
 
 }  // namespace
 
+// The first break decides. Qt's searches test many units at once: a program
+// on one 3 MB line has no break to find.
 LineEnding detectLineEnding(const QString& text) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text.at(i) == u'\n') return LineEnding::Lf;
-    if (text.at(i) == u'\r')
-      return i + 1 < text.size() && text.at(i + 1) == u'\n' ? LineEnding::CrLf : LineEnding::Cr;
-  }
-  return LineEnding::Lf;
+  const qsizetype lf = text.indexOf(u'\n');
+  const qsizetype cr = QStringView(text).first(lf < 0 ? text.size() : lf).indexOf(u'\r');
+  if (cr < 0) return LineEnding::Lf;
+  return cr + 1 < text.size() && text.at(cr + 1) == u'\n' ? LineEnding::CrLf : LineEnding::Cr;
 }
 
 QString lineBreak(LineEnding ending) { return QString::fromLatin1(formOf(ending).characters); }

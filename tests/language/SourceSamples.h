@@ -26,6 +26,7 @@ inline QList<SourceSample> sourceSamples() {
       {"cp1252 unassigned bytes", "\x81\x8D\x8F\x90\x9D\r\n", E::Windows1252, false, L::CrLf},
       {"overlong utf8 is not utf8", "\xC0\xAF\n", E::Windows1252, false, L::Lf},
       {"lone cr and mixed ends", "a\rb\r\nc\n", E::Windows1252, false, L::Cr},
+      {"lf first, crlf later", "a\nb\r\nc\r", E::Windows1252, false, L::Lf},
       {"nul inside", QByteArray("a\0b\n", 4), E::Windows1252, false, L::Lf},
       {"empty", "", E::Windows1252, false, L::Lf},
       {"ascii with utf8 bom", "\xEF\xBB\xBF" "a\n", E::Utf8, true, L::Lf},
