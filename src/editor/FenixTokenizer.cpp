@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -84,24 +83,14 @@ void splitRun(QByteArrayView text, qsizetype runStart, qsizetype runEnd, char* s
   }
 }
 
-// The end of the run of `style` that starts at `from`, eight bytes at a time.
-qsizetype endOfRun(const char* styles, qsizetype from, qsizetype size, char style) {
-  constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
-  const std::uint64_t whole = kEachByte * static_cast<unsigned char>(style);
-  for (std::uint64_t word = 0; from + 8 <= size; from += 8) {
-    std::memcpy(&word, styles + from, 8);
-    if (word != whole) break;
-  }
-  while (from < size && styles[from] == style) ++from;
-  return from;
-}
-
 }  // namespace
 
 void splitLongRuns(QByteArrayView text, char* styles) {
   qsizetype runStart = 0;
   while (runStart < text.size()) {
-    const qsizetype runEnd = endOfRun(styles, runStart + 1, text.size(), styles[runStart]);
+    const char style = styles[runStart];
+    qsizetype runEnd = runStart + 1;
+    while (runEnd < text.size() && styles[runEnd] == style) ++runEnd;
     if (runEnd - runStart > kLongestOneStyleRun) splitRun(text, runStart, runEnd, styles);
     runStart = runEnd;
   }
