@@ -13,7 +13,24 @@ void ProgramInspector::readBuiltinFunctions() {
 }
 
 void ProgramInspector::ScanFile(const QString& file) {
-  rootFile_ = scanner_.ScanFile(file);
+  scanner_.ScanFile(file);
+  rebuild();
+}
+
+bool ProgramInspector::beginScan(const QString& file) {
+  if (scanner_.beginScan(file)) return true;
+  rebuild();
+  return false;
+}
+
+bool ProgramInspector::continueScan(int lines) {
+  if (!scanner_.continueScan(lines)) return false;
+  rebuild();
+  return true;
+}
+
+void ProgramInspector::rebuild() {
+  rootFile_ = scanner_.scanRoot();
   const QList<const staticNode*> records = programRecords(store_, rootFile_);
   tree_ = InspectorTree::build(records);
   wordLists_ = programWordLists(builtinFunctions_.current().names(), records);

@@ -22,6 +22,11 @@ class ProgramInspector {
   // an edited declaration line: scan the program it belongs to (reading only
   // what changed) and rebuild the tree and the word lists.
   void ScanFile(const QString& file);
+  // The same scan a slice at a time (see SourceScanner::beginScan): the tree
+  // and the word lists are rebuilt when it ends, and stay as they were until then.
+  bool beginScan(const QString& file);
+  bool continueScan(int lines);
+  bool scanning() const { return scanner_.scanning(); }
   bool HasSymbols(const QString& file) const { return scanner_.HasSymbols(file); }
   // The 1-based line of the declaration of a tree node's record (see DeclarationFinder.h).
   std::optional<int> declarationLine(const QString& key) const;
@@ -39,6 +44,8 @@ class ProgramInspector {
   const SymbolStore& store() const { return store_; }
 
  private:
+  void rebuild();
+
   SymbolStore& store_;
   ScannerHost& host_;
   SourceScanner scanner_;

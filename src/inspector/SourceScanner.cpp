@@ -1,5 +1,7 @@
 #include "inspector/SourceScanner.h"
 
+#include <limits>
+
 #include <QDir>
 #include <algorithm>
 #include <cstdint>
@@ -135,8 +137,10 @@ class FileScan {
     reader_.setFilename(file_);
   }
   const QString& file() const { return file_; }
-  // Reads on; the path of an include to read first, or nothing at the end.
+  // Reads on; the path of an include to read first, or nothing: at the end,
+  // or when the scan's lines for this slice are used up (see ended()).
   std::optional<QString> resume();
+  bool ended() const { return ended_; }
 
  private:
   enum class State { None, Variables, FunctionName, ProcessName, ImportName, MacroDefinition, Struct, Type };
@@ -175,6 +179,7 @@ class FileScan {
   QString stripped_;
   QStringView rest_;
   std::optional<ParenthesisFinder> parentheses_;
+  bool ended_ = false;
 };
 
 std::optional<QString> FileScan::resume() {
@@ -187,6 +192,8 @@ std::optional<QString> FileScan::resume() {
     }
     inLine_ = false;
     if (!reader_.canRead()) break;
+    if (scanner_.linesLeft_ == 0) return std::nullopt;
+    --scanner_.linesLeft_;
     const QStringView raw = reader_.nextLine();
     ++lineCounter_;
     const QStringView line = sourceline::prepare(raw, scanner_.inBlockComment_, normalized_, stripped_);
@@ -194,6 +201,7 @@ std::optional<QString> FileScan::resume() {
     parentheses_.emplace(rest_);
     inLine_ = true;
   }
+  ended_ = true;
   // A file that went missing is no news; one that cannot be read is.
   if (reader_.failed() && QFileInfo::exists(file_))
     scanner_.host_.scanProblem(file_ + QStringLiteral(": ") + reader_.error());
@@ -431,59 +439,72 @@ SourceScanner::SourceScanner(SymbolStore& store, const LanguageDefinition& langu
 
 bool SourceScanner::HasSymbols(const QString& file) const { return store_.hasRecordsOf(paths::absoluteFile(file)); }
 
+SourceScanner::~SourceScanner() = default;
+
 QString SourceScanner::ScanFile(const QString& requested) {
+  if (beginScan(requested))
+    while (!continueScan(std::numeric_limits<int>::max())) {
+    }
+  return root_;
+}
+
+bool SourceScanner::beginScan(const QString& requested) {
+  Q_ASSERT(!scanning());
   const QString asked = paths::absoluteFile(requested);
-  QString file = asked;
+  root_ = asked;
   if (const cProject* project = host_.CurrentProject();
       project && project->FileExist(asked) && !project->mainSource().isEmpty())
-    file = paths::absoluteFile(project->AbsolutePath(project->mainSource()));
+    root_ = paths::absoluteFile(project->AbsolutePath(project->mainSource()));
   // An open, unchanged document whose symbols are known needs no reading,
   // unless the file asked for or an include of it was edited.
   const bool requestedEdited = host_.mustRefresh(asked).value_or(false);
-  if (host_.mustRefresh(file) == false && store_.hasRecordsOf(file) && !requestedEdited && !anIncludeIsMarked(file))
-    return file;
+  if (host_.mustRefresh(root_) == false && store_.hasRecordsOf(root_) && !requestedEdited &&
+      !anIncludeIsMarked(root_))
+    return false;
   host_.setStatusText(kCollecting);
   inBlockComment_ = false;
-  baseFolder_ = paths::folderOf(file);
+  baseFolder_ = paths::folderOf(root_);
   typeNames_.clear();
   typeWords_ = dataTypes_;
   readThisScan_.clear();
   typesTaken_.clear();
   resolvedThisScan_.clear();
-  scanProgram(file);
-  readThisScan_.clear();
-  typesTaken_.clear();
-  resolvedThisScan_.clear();
-  host_.setStatusText(QString());
-  return file;
+  startReading(root_);
+  return true;
 }
 
 // The program's files, each include read where it is met. A file read once
 // in this scan is not read again (its types are known already): that ends
 // include cycles and keeps a dense include graph linear. An unchanged one
 // known from an earlier scan is taken from the store.
-void SourceScanner::scanProgram(const QString& file) {
-  std::vector<std::unique_ptr<FileScan>> reading;
-  startReading(file, reading);
-  while (!reading.empty()) {
-    if (const std::optional<QString> include = reading.back()->resume()) {
+bool SourceScanner::continueScan(int lines) {
+  linesLeft_ = lines;
+  while (!reading_.empty()) {
+    FileScan& file = *reading_.back();
+    if (const std::optional<QString> include = file.resume()) {
       if (readThisScan_.contains(*include)) continue;
       if (store_.hasRecordsOf(*include) && !host_.mustRefresh(*include).value_or(false))
         reuseFromStore(*include);
       else
-        startReading(*include, reading);
+        startReading(*include);
       continue;
     }
-    host_.fileScanned(reading.back()->file());
-    reading.pop_back();
+    if (!file.ended()) return false;
+    host_.fileScanned(file.file());
+    reading_.pop_back();
   }
+  readThisScan_.clear();
+  typesTaken_.clear();
+  resolvedThisScan_.clear();
+  host_.setStatusText(QString());
+  return true;
 }
 
-void SourceScanner::startReading(const QString& file, std::vector<std::unique_ptr<FileScan>>& reading) {
+void SourceScanner::startReading(const QString& file) {
   readThisScan_.insert(file);
   typesTaken_.insert(file);
   store_.removeRecordsOf(file);
-  reading.push_back(std::make_unique<FileScan>(*this, file));
+  reading_.push_back(std::make_unique<FileScan>(*this, file));
 }
 
 // The includes the store knows of for a file, followed through their own:

@@ -23,12 +23,24 @@ struct LanguageDefinition;
 class SourceScanner {
  public:
   SourceScanner(SymbolStore& store, const LanguageDefinition& language, ScannerHost& host);
+  ~SourceScanner();
 
   // A top-level scan as a document window requests it. A file of the open
   // project stands for the whole program, so the scan starts at its main
   // source. Returns the file the scan started from (absolute and
   // normalised): the inspector tree is rebuilt from it.
   QString ScanFile(const QString& file);
+
+  // The same scan a slice at a time, so that a window can go on between
+  // slices. beginScan is false when nothing needs reading; else
+  // continueScan reads about `lines` more lines (a long line counts as one)
+  // and is true once the scan has ended. In between, the store holds part
+  // of the program: the records of a file being read are incomplete.
+  bool beginScan(const QString& file);
+  bool continueScan(int lines);
+  bool scanning() const { return !reading_.empty(); }
+  // The file the last scan started from.
+  const QString& scanRoot() const { return root_; }
 
   bool HasSymbols(const QString& file) const;
 
@@ -39,8 +51,7 @@ class SourceScanner {
 
  private:
   friend class FileScan;
-  void scanProgram(const QString& file);
-  void startReading(const QString& file, std::vector<std::unique_ptr<FileScan>>& reading);
+  void startReading(const QString& file);
   void reuseFromStore(const QString& file);
   bool anIncludeIsMarked(const QString& file) const;
   QString resolveInclude(const QString& written);
@@ -64,4 +75,8 @@ class SourceScanner {
   // Files whose type names this scan has taken, read or reused.
   QSet<QString> typesTaken_;
   QHash<QString, QString> resolvedThisScan_;
+  QString root_;
+  // The files being read, each include above the file that names it.
+  std::vector<std::unique_ptr<FileScan>> reading_;
+  int linesLeft_ = 0;
 };

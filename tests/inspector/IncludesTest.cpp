@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <limits>
+#include <tuple>
 
 #include "inspector/InspectorTestSupport.h"
 #include "inspector/ProgramTree.h"
@@ -234,5 +236,47 @@ TEST(Includes, FifosAndDevicesAreNotReadAndSaySo) {
       EXPECT_TRUE(programRecords(scan.store, start).isEmpty());
       EXPECT_EQ(scan.host.problems, QStringList({start + ": not a file"}));
     }
+  }
+}
+
+// A scan read a few lines at a time, as the IDE reads one between the
+// window's events, leaves the store, the reads and the status bar as a scan
+// read in one go: across includes, their cycles, a type declared in an
+// include, a comment still open where an include is named, and a reused include.
+TEST(Includes, AScanInSlicesEndsAsAScanInOneGo) {
+  SourceFolder folder;
+  const QString main = folder.write("main.prg",
+                                    "include \"a.inc\";\n"
+                                    "global\n  vec v; int n; /* open\n"
+                                    "include \"ignored.inc\"; */ int m;\nend\n"
+                                    "process hero(x, y)\nbegin\nend\n"
+                                    "include \"kept.inc\";\n");
+  folder.write("a.inc", "include \"b.inc\";\nconst\n  top = 1;\nend\nfunction helper(a)\nbegin\nend\n");
+  folder.write("b.inc", "include \"main.prg\";\ntype vec\n  int x;\nend\n");
+  const QString kept = folder.write("kept.inc", "process keeper()\nbegin\nend\n");
+  folder.write("ignored.inc", "process never()\n");
+
+  const auto scanned = [&](int linesPerSlice) {
+    Scan scan;
+    scan.scanner.ScanFile(kept);  // known before, so reused from the store
+    scan.host.reads.clear();
+    scan.host.statusTexts.clear();
+    int slices = 1;
+    if (scan.scanner.beginScan(main))
+      while (!scan.scanner.continueScan(linesPerSlice)) ++slices;
+    EXPECT_FALSE(scan.scanner.scanning());
+    EXPECT_EQ(scan.scanner.scanRoot(), main);
+    return std::make_tuple(describe(scan.store, folder), scan.host.reads, scan.host.statusTexts, slices);
+  };
+  const auto [wholeStore, wholeReads, wholeTexts, wholeSlices] = scanned(std::numeric_limits<int>::max());
+  ASSERT_EQ(wholeSlices, 1);
+  ASSERT_TRUE(wholeStore.join('\n').contains("vec")) << wholeStore.join('\n').toStdString();
+  ASSERT_FALSE(wholeStore.join('\n').contains("never"));
+  for (const int linesPerSlice : {1, 2, 7}) {
+    const auto [store, reads, texts, slices] = scanned(linesPerSlice);
+    EXPECT_EQ(store, wholeStore) << linesPerSlice;
+    EXPECT_EQ(reads, wholeReads) << linesPerSlice;
+    EXPECT_EQ(texts, wholeTexts) << linesPerSlice;
+    EXPECT_GT(slices, 18 / linesPerSlice) << linesPerSlice;
   }
 }
