@@ -35,6 +35,7 @@ QString topIncluder(const SymbolStore& store, const QString& file) {
 
 QStringList activeProgramFiles(AppContext& app, Workspace& workspace) {
   if (!app.inspector) return {};
+  workspace.finishScans();
   const frmDoc* active = workspace.activeSource();
   const QString activeFile = active ? active->filename() : QString();
   QString root;
@@ -46,6 +47,6 @@ QStringList activeProgramFiles(AppContext& app, Workspace& workspace) {
     root = topIncluder(app.symbols, activeFile);
   if (root.isEmpty()) return {};
   // Reads only what changed since the last scan.
-  workspace.ScanFile(root);
+  workspace.scanNow(root);
   return programFiles(app.symbols, app.inspector->rootFile());
 }

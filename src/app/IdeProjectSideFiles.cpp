@@ -43,6 +43,12 @@ void IdeProjectSideFiles::LoadIdeStatus(cProject& project) {
   if (DocumentWindow* doc = workspace_.FindOpenDocument(active)) workspace_.activate(doc);
 }
 
-void IdeProjectSideFiles::dumpCache(cProject& project) { symbolcache::write(project.cacheFileName(), app_.symbols); }
+void IdeProjectSideFiles::dumpCache(cProject& project) {
+  workspace_.finishScans();
+  symbolcache::write(project.cacheFileName(), app_.symbols);
+}
 
-void IdeProjectSideFiles::loadCache(cProject& project) { symbolcache::read(project.cacheFileName(), app_.symbols); }
+void IdeProjectSideFiles::loadCache(cProject& project) {
+  workspace_.finishScans();
+  symbolcache::read(project.cacheFileName(), app_.symbols);
+}

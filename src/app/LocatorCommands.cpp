@@ -70,6 +70,7 @@ void LocatorCommands::collectSymbols() {
 std::optional<int> LocatorCommands::lineOf(const Symbol& symbol) {
   auto known = lines_.constFind(symbol.key);
   if (known != lines_.constEnd()) return *known;
+  workspace_.finishScans();
   std::optional<int> line = app_.inspector ? app_.inspector->declarationLine(symbol.key) : std::nullopt;
   lines_.insert(symbol.key, line);
   return line;

@@ -152,6 +152,7 @@ void NavigationCommands::goToDefinitionAt(frmDoc* doc, int line, int column) {
 }
 
 void NavigationCommands::goToSymbol(const QString& key) {
+  workspace_.finishScans();
   const staticNode* record = app_.symbols.byKey(key);
   if (!record) return;
   const QString name = record->Name;

@@ -1,10 +1,13 @@
 #include "app/Workspace.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
+#include <QTimer>
 #include <QUrl>
+#include <utility>
 
 #include "app/AppContext.h"
 #include "app/IdeProjectSideFiles.h"
@@ -45,6 +48,8 @@ Workspace::Workspace(AppContext& app, QWidget& window)
       watcher_(new FileChangeWatcher(this)),
       sideFiles_(std::make_unique<IdeProjectSideFiles>(app, *this)),
       builtinFunctions_(programfolder::resource(QStringLiteral("Help/functions.lan"))) {
+  scanSlices_ = new QTimer(this);
+  connect(scanSlices_, &QTimer::timeout, this, &Workspace::continueScan);
   setUpDocumentArea();
   setUpInspector();
   connect(area_, &QMdiArea::subWindowActivated, this, &Workspace::onSubWindowActivated);
@@ -69,7 +74,13 @@ void Workspace::setUpDocumentArea() {
   }
 }
 
-Workspace::~Workspace() { app_.inspector.reset(); }
+Workspace::~Workspace() {
+  if (app_.inspector && app_.inspector->scanning()) {
+    app_.inspector->abandonScan();
+    if (std::exchange(scanning_, false)) QGuiApplication::restoreOverrideCursor();
+  }
+  app_.inspector.reset();
+}
 
 UserInterface& Workspace::ui() { return app_.ui; }
 
@@ -174,8 +185,10 @@ frmDoc* Workspace::activeSource() const { return qobject_cast<frmDoc*>(activeDoc
 frmMap* Workspace::activeMap() const { return qobject_cast<frmMap*>(activeDocument()); }
 
 std::optional<QString> Workspace::textOf(const QString& path) const {
-  if (auto* doc = qobject_cast<frmDoc*>(FindOpenDocument(path))) return doc->Cs()->wholeText();
-  return std::nullopt;
+  auto* doc = qobject_cast<frmDoc*>(FindOpenDocument(path));
+  if (!doc) return std::nullopt;
+  revisionRead_[doc->filename()] = doc->Cs()->textRevision();
+  return doc->Cs()->wholeText();
 }
 
 bool Workspace::AnySourceOpen() const { return !sourceDocuments().isEmpty(); }

@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QObject>
+#include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -22,6 +24,7 @@ class QMdiArea;
 class FileChangeWatcher;
 class IdeProjectSideFiles;
 class QMdiSubWindow;
+class QTimer;
 class QWidget;
 class cProject;
 class frmDoc;
@@ -113,6 +116,12 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   // then (once every window held for has painted): a program opened at
   // start-up, or a document just opened, would otherwise delay its first frame.
   void holdScansUntilPainted(QWidget& window);
+  // A scan reads its program a slice at a time between the window's events;
+  // the tree and the word lists change when it ends, and a scan asked for
+  // meanwhile runs after it. Readers of the symbol store end them first
+  // (finishScans), or scan and wait for the end (scanNow).
+  void finishScans();
+  void scanNow(const QString& file);
   // Completion's built-in function names (Help/functions.lan), until the
   // first scan: read when asked, so that start-up can put it off.
   void readBuiltinFunctions();
@@ -163,6 +172,10 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   void onWatchedFileChanged(const QString& file, bool contentEvent);
   void setUpInspector();
   void clearInspectorTree();
+  void noteMarkedDocuments();
+  void startScan(const QString& file);
+  void continueScan();
+  void scanEnded();
   // The folder a program's relative file names start from: the main
   // source's when the project has one, else the document's own.
   QString programFolderOf(const frmDoc* doc) const;
@@ -184,6 +197,15 @@ class Workspace : public QObject, public DocumentHost, public ScannerHost {
   bool scanning_ = false;
   int scansHeld_ = 0;  // windows still to paint
   QString heldScan_;
+  QTimer* scanSlices_;
+  QString queuedScan_;  // asked for while a scan runs
+  // Documents marked for a rescan when a scan was asked for (a document
+  // takes its mark back as it asks), for the next scan, and for the scan
+  // under way.
+  QSet<QString> markedAtRequest_;
+  QSet<QString> markedForScan_;
+  // Each open document's text revision when the scan under way took its text.
+  mutable QHash<QString, int> revisionRead_;
   // Help/functions.lan: the inspector's built-in function names and the call tips' prototypes.
   FunctionPrototypeFile builtinFunctions_;
   // What the running scan could not read, shown once it ends.

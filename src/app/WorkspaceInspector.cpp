@@ -2,11 +2,14 @@
 // documents ask for, the open documents' texts and refresh marks, and the
 // jump from an inspector node to its declaration.
 #include <QGuiApplication>
+#include <QTimer>
+#include <limits>
 #include <utility>
 
 #include "app/AppContext.h"
 #include "app/Workspace.h"
 #include "base/ui/FirstPaint.h"
+#include "editor/ui/CodeEditor.h"
 #include "editor/ui/frmDoc.h"
 #include "inspector/DeclarationFinder.h"
 
@@ -26,16 +29,71 @@ bool Workspace::HasSymbols(const QString& file) {
   return !app_.inspector || file.isEmpty() || app_.inspector->HasSymbols(file);
 }
 
+namespace {
+
+// A few milliseconds of reading: the window answers between slices.
+constexpr int kLinesPerSlice = 4000;
+
+}  // namespace
+
 void Workspace::ScanFile(const QString& file) {
   if (!app_.inspector || file.isEmpty()) return;
+  noteMarkedDocuments();
   // Each scan replaces the tree, so only the last one asked for matters.
   if (scansHeld_ > 0) {
     heldScan_ = file;
     return;
   }
-  app_.inspector->ScanFile(file);
+  if (app_.inspector->scanning()) {
+    queuedScan_ = file;
+    return;
+  }
+  startScan(file);
+}
+
+// A document that asks for a scan takes its mark back at once: the mark
+// must still reach the scan, however much later it starts.
+void Workspace::noteMarkedDocuments() {
+  for (const frmDoc* doc : sourceDocuments())
+    if (doc->mustRefresh()) markedAtRequest_.insert(doc->filename());
+}
+
+// A program that fits in a slice is scanned before this returns.
+void Workspace::startScan(const QString& file) {
+  markedForScan_ = std::exchange(markedAtRequest_, {});
+  revisionRead_.clear();
+  if (app_.inspector->beginScan(file) && !app_.inspector->continueScan(kLinesPerSlice)) {
+    scanSlices_->start();
+    return;
+  }
+  scanEnded();
+}
+
+void Workspace::continueScan() {
+  if (app_.inspector->continueScan(kLinesPerSlice)) scanEnded();
+}
+
+void Workspace::scanEnded() {
+  scanSlices_->stop();
+  markedForScan_.clear();
+  revisionRead_.clear();
   app_.wordLists = app_.inspector->wordLists();
   emit programTreeChanged();
+  if (!queuedScan_.isEmpty()) startScan(std::exchange(queuedScan_, QString()));
+}
+
+void Workspace::finishScans() {
+  if (!app_.inspector) return;
+  while (app_.inspector->scanning())
+    if (app_.inspector->continueScan(std::numeric_limits<int>::max())) scanEnded();
+}
+
+void Workspace::scanNow(const QString& file) {
+  if (!app_.inspector || file.isEmpty()) return;
+  finishScans();
+  noteMarkedDocuments();
+  startScan(file);
+  finishScans();
 }
 
 void Workspace::holdScansUntilPainted(QWidget& window) {
@@ -54,17 +112,24 @@ void Workspace::refreshActiveProgram() {
 
 void Workspace::clearInspectorTree() {
   if (!app_.inspector) return;
+  finishScans();
   app_.inspector->clearTree();
   emit programTreeChanged();
 }
 
 std::optional<bool> Workspace::mustRefresh(const QString& path) const {
-  if (const auto* doc = qobject_cast<const frmDoc*>(FindOpenDocument(path))) return doc->mustRefresh();
-  return std::nullopt;
+  const auto* doc = qobject_cast<const frmDoc*>(FindOpenDocument(path));
+  if (!doc) return std::nullopt;
+  return doc->mustRefresh() || markedForScan_.contains(doc->filename());
 }
 
+// An edit made after the scan took the text is not in its records: the
+// document keeps whatever mark that edit left.
 void Workspace::fileScanned(const QString& path) {
-  if (auto* doc = qobject_cast<frmDoc*>(FindOpenDocument(path))) doc->symbolsScanned();
+  auto* doc = qobject_cast<frmDoc*>(FindOpenDocument(path));
+  if (!doc) return;
+  const auto read = revisionRead_.constFind(doc->filename());
+  if (read != revisionRead_.cend() && *read == doc->Cs()->textRevision()) doc->symbolsScanned();
 }
 
 const cProject* Workspace::CurrentProject() const { return app_.project.CurrentProject(); }
@@ -88,6 +153,7 @@ void Workspace::scanProblem(const QString& text) { scanNote_ = text; }
 
 void Workspace::openDeclaration(const QString& key) {
   if (!app_.inspector) return;
+  finishScans();
   const staticNode* record = app_.symbols.byKey(key);
   const std::optional<int> line = record ? app_.inspector->declarationLine(key) : std::nullopt;
   if (!line) return;

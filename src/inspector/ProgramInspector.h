@@ -27,6 +27,7 @@ class ProgramInspector {
   bool beginScan(const QString& file);
   bool continueScan(int lines);
   bool scanning() const { return scanner_.scanning(); }
+  void abandonScan() { scanner_.abandonScan(); }
   bool HasSymbols(const QString& file) const { return scanner_.HasSymbols(file); }
   // The 1-based line of the declaration of a tree node's record (see DeclarationFinder.h).
   std::optional<int> declarationLine(const QString& key) const;

@@ -500,6 +500,14 @@ bool SourceScanner::continueScan(int lines) {
   return true;
 }
 
+void SourceScanner::abandonScan() {
+  for (const std::unique_ptr<FileScan>& file : reading_) store_.removeRecordsOf(file->file());
+  reading_.clear();
+  readThisScan_.clear();
+  typesTaken_.clear();
+  resolvedThisScan_.clear();
+}
+
 void SourceScanner::startReading(const QString& file) {
   readThisScan_.insert(file);
   typesTaken_.insert(file);

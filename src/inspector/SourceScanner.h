@@ -39,6 +39,9 @@ class SourceScanner {
   bool beginScan(const QString& file);
   bool continueScan(int lines);
   bool scanning() const { return !reading_.empty(); }
+  // Drops the scan under way. The files it was still reading lose their
+  // records, so that the next scan reads them whole.
+  void abandonScan();
   // The file the last scan started from.
   const QString& scanRoot() const { return root_; }
 

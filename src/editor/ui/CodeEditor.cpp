@@ -34,6 +34,7 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
   // only record what happened here, and what follows runs from afterNotice_.
   connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &CodeEditor::onUpdateUi);
   connect(this, &QsciScintilla::textChanged, this, [this] {
+    ++textRevision_;
     if (!loading_) emit changed();
   });
   connect(this, &QsciScintilla::linesChanged, this, [this] {

@@ -79,6 +79,9 @@ class CodeEditor : public QsciScintilla {
   void loadText(const QString& text);
   // The whole text, NUL characters included.
   QString wholeText() const;
+  // Goes up with every change of the text, loading included: whether the
+  // text is still the one read at some earlier moment.
+  int textRevision() const { return textRevision_; }
   // The same as the editor holds it, in UTF-8: one copy of its buffer.
   QByteArray utf8Text() const;
   // The line end that Enter inserts.
@@ -290,6 +293,7 @@ class CodeEditor : public QsciScintilla {
   mutable LineColumns displayColumns_;
   QString languageName_;
   bool loading_ = false;
+  int textRevision_ = 0;
   std::optional<SelectionRange> lastRange_;
   std::map<int, RegisteredCommand> commands_;
   SearchOptions lastSearch_;
