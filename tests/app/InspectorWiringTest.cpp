@@ -1,9 +1,12 @@
 #include "IdeFixture.h"
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
+#include "app/ActiveProgram.h"
 #include "app/ApplicationStartup.h"
 #include "base/Paths.h"
 #include "editor/ui/EditorAssist.h"
@@ -331,6 +334,72 @@ TEST_F(InspectorScanTest, AnEditedIncludeOfTheProjectIsRescannedFromTheMainSourc
   moveCaretTo(lib, 0);
   EXPECT_EQ(shownNames(), QStringList({"lives2", "hero"}));
   EXPECT_EQ(app.inspector->rootFile(), mainPath);
+}
+
+// A program of several slices of lines: a global section, then processes.
+QByteArray programOfManyLines(const QByteArray& end) {
+  QByteArray text = "global\n  int score;\nend\n";
+  for (int i = 0; i < 8000; ++i) text += "process p" + QByteArray::number(i) + "()\nbegin\nend\n";
+  return text + end;
+}
+
+TEST_F(InspectorScanTest, AProgramOfManySlicesIsScannedBetweenTheWindowsEvents) {
+  open(writeFile("main.prg", programOfManyLines("process last()\nbegin\nend\n")));
+  ASSERT_TRUE(app.inspector->scanning());
+  // The old tree stays until the scan ends; the cursor says the program is busy.
+  EXPECT_TRUE(shownNames().isEmpty());
+  ASSERT_TRUE(QGuiApplication::overrideCursor());
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+  bool answeredDuringTheScan = false;
+  QTimer::singleShot(0, [&] { answeredDuringTheScan = app.inspector->scanning(); });
+  ASSERT_TRUE(waitUntil([&] { return !app.inspector->scanning(); }));
+  EXPECT_TRUE(answeredDuringTheScan);
+  EXPECT_EQ(shownNames().size(), 8002);
+  EXPECT_EQ(shownNames().last(), "last");
+  EXPECT_FALSE(QGuiApplication::overrideCursor());
+
+  // A program asked for while a scan runs is scanned after it.
+  open(writeFile("big.prg", programOfManyLines("")));
+  ASSERT_TRUE(app.inspector->scanning());
+  open(writeFile("other.prg", "process lonely()\nbegin\nend\n"));
+  ASSERT_TRUE(waitUntil([&] { return !app.inspector->scanning() && shownNames() == QStringList({"lonely"}); }));
+  EXPECT_EQ(app.inspector->rootFile(), folder.file("work/other.prg"));
+}
+
+// The scan read the text before the edit: the edit's mark stays, and
+// leaving the line scans it. A rescan asked for during a scan reads the
+// document after it, though the document took its mark back as it asked.
+TEST_F(InspectorScanTest, AnEditMadeAfterTheScanTookTheTextKeepsItsMark) {
+  frmDoc* doc = open(writeFile("main.prg", programOfManyLines("")));
+  ASSERT_TRUE(app.inspector->scanning());
+  typeAt(doc, 1, 11, "x");
+  ASSERT_TRUE(doc->mustRefresh());
+  workspace().finishScans();
+  EXPECT_TRUE(doc->mustRefresh());
+  EXPECT_EQ(shownNames().value(0), "score");
+  moveCaretTo(doc, 3);
+  workspace().finishScans();
+  EXPECT_FALSE(doc->mustRefresh());
+  EXPECT_EQ(shownNames().value(0), "scorex");
+
+  typeAt(doc, 1, 12, "y");
+  moveCaretTo(doc, 3);
+  ASSERT_TRUE(app.inspector->scanning());
+  typeAt(doc, 1, 13, "z");
+  moveCaretTo(doc, 3);
+  EXPECT_FALSE(doc->mustRefresh());
+  workspace().finishScans();
+  EXPECT_EQ(shownNames().value(0), "scorexyz");
+}
+
+// Compiling, the locator and going to a declaration read the store: they
+// see the whole program, not the part a scan under way has read.
+TEST_F(InspectorScanTest, ReadersOfTheStoreSeeTheWholeProgramDuringAScan) {
+  const QString lib = writeFile("lib.inc", "process helper()\nbegin\nend\n");
+  open(writeFile("main.prg", programOfManyLines("include \"lib.inc\";\n")));
+  ASSERT_TRUE(app.inspector->scanning());
+  EXPECT_TRUE(activeProgramFiles(app, workspace()).contains(lib));
+  EXPECT_FALSE(app.inspector->scanning());
 }
 
 }  // namespace
