@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -62,11 +63,41 @@ double startMs() {
   return t0 ? std::strtod(t0, nullptr) / 1e6 : nowMs();
 }
 
+// The longest the interface thread was away from its event loop during the
+// step (-1: not watched): how long a key pressed then would wait.
+double longestAwayMs = -1;
+
 [[noreturn]] void report(const char* step, double cpu, double wall) {
-  std::fprintf(stderr, "probe step=%s cpu_ms=%.1f wall_ms=%.1f\n", step, cpu, wall);
+  if (longestAwayMs >= 0)
+    std::fprintf(stderr, "probe step=%s cpu_ms=%.1f wall_ms=%.1f longest_away_ms=%.1f\n", step, cpu, wall,
+                 longestAwayMs);
+  else
+    std::fprintf(stderr, "probe step=%s cpu_ms=%.1f wall_ms=%.1f\n", step, cpu, wall);
   std::fflush(stderr);
   std::_Exit(0);
 }
+
+// Ticks every few milliseconds; a tick that comes late tells how long the
+// thread was busy elsewhere. Its own cost is far under the idle threshold.
+class AwayWatch : public QObject {
+ public:
+  AwayWatch() {
+    last_ = nowMs();
+    longestAwayMs = 0;
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.callOnTimeout(this, [this] {
+      const double now = nowMs();
+      longestAwayMs = std::max(longestAwayMs, now - last_ - kTickMs);
+      last_ = now;
+    });
+    timer_.start(static_cast<int>(kTickMs));
+  }
+
+ private:
+  static constexpr double kTickMs = 5;
+  double last_;
+  QTimer timer_;
+};
 
 bool inMainWindow(QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
@@ -239,6 +270,7 @@ void leaveAnEditedDeclaration() {
     const double cpu = cpuMs();
     const double wall = nowMs();
     CALLGRIND_TOGGLE_COLLECT;
+    new AwayWatch;
     key(editor, Qt::Key_Down);
     new SettleWatch([cpu, wall](double settledCpu, double settledWall) {
       CALLGRIND_TOGGLE_COLLECT;

@@ -72,12 +72,13 @@ def measure_once(build, command, step):
         if done.returncode != 0:
             sys.exit(f"{' '.join(command)} failed:\n{done.stderr}")
         cpu = (after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime) * 1000
-        return cpu, wall
+        return cpu, wall, None
     line = [l for l in done.stderr.splitlines() if l.startswith("probe step=")]
     if not line:
         sys.exit(f"{' '.join(command)}: no figure for {step}:\n{done.stderr}")
     fields = dict(f.split("=") for f in line[0].split()[1:])
-    return float(fields["cpu_ms"]), float(fields["wall_ms"])
+    away = float(fields["longest_away_ms"]) if "longest_away_ms" in fields else None
+    return float(fields["cpu_ms"]), float(fields["wall_ms"]), away
 
 
 def count_instructions(build, command, step):
@@ -149,15 +150,21 @@ def as_user_meets_it(build, runs, with_instructions, only=None):
             if only and only not in what:
                 continue
             times = {"command": ([], []), "floor": ([], [])}
+            away = []
             for _ in range(runs):
                 for name, argv in (("command", command), ("floor", floor)):
-                    cpu, wall = measure_once(build, argv, step)
+                    cpu, wall, longest_away = measure_once(build, argv, step)
                     times[name][0].append(cpu)
                     times[name][1].append(wall)
+                    if name == "command" and longest_away is not None:
+                        away.append(longest_away)
             cpu, wall = ({n: statistics.median(times[n][i]) for n in times} for i in (0, 1))
             print(f"  {what}")
             row("  CPU", cpu["command"], cpu["floor"], "ms", target)
             row("  wall", wall["command"], wall["floor"], "ms", target)
+            if away:
+                # How long a key pressed meanwhile waits: the longest stretch away from the event loop.
+                print(f"    {'longest away from events (median)':<38} {statistics.median(away):>10.2f} ms")
             if with_instructions:
                 row("  instructions", count_instructions(build, command, step) / 1e6,
                     count_instructions(build, floor, step) / 1e6, "M", target)
