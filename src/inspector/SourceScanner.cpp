@@ -1,10 +1,9 @@
 #include "inspector/SourceScanner.h"
 
-#include <limits>
-
 #include <QDir>
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>

@@ -364,6 +364,16 @@ TEST_F(InspectorScanTest, AProgramOfManySlicesIsScannedBetweenTheWindowsEvents) 
   open(writeFile("other.prg", "process lonely()\nbegin\nend\n"));
   ASSERT_TRUE(waitUntil([&] { return !app.inspector->scanning() && shownNames() == QStringList({"lonely"}); }));
   EXPECT_EQ(app.inspector->rootFile(), folder.file("work/other.prg"));
+
+  // Closing with a scan under way gives the cursor back.
+  auto* big = qobject_cast<frmDoc*>(workspace().FindOpenDocument(folder.file("work/big.prg")));
+  ASSERT_TRUE(big);
+  workspace().activate(big);
+  typeAt(big, 1, 11, "x");
+  moveCaretTo(big, 3);
+  ASSERT_TRUE(app.inspector->scanning());
+  closeWorkspace();
+  EXPECT_FALSE(QGuiApplication::overrideCursor());
 }
 
 // The scan read the text before the edit: the edit's mark stays, and

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
+#include <utility>
 
 #include "app/AppContext.h"
 #include "app/Workspace.h"
@@ -33,9 +34,11 @@ class WorkspaceFixture : public ::testing::Test {
     host_.resize(900, 600);
     host_.show();
   }
-  void TearDown() override {
+  void TearDown() override { closeWorkspace(); }
+  void closeWorkspace() {
+    if (!workspace_) return;
     workspace_->setShuttingDown(true);
-    delete workspace_;
+    delete std::exchange(workspace_, nullptr);
   }
 
   void loadLanguage() {

@@ -280,3 +280,24 @@ TEST(Includes, AScanInSlicesEndsAsAScanInOneGo) {
     EXPECT_GT(slices, 18 / linesPerSlice) << linesPerSlice;
   }
 }
+
+// A scan dropped half-way (the IDE closing) leaves no half-read file in the
+// store: the next scan reads those files whole, as if the dropped one had
+// never started.
+TEST(Includes, AnAbandonedScanLeavesNoHalfReadFile) {
+  SourceFolder folder;
+  const QString main =
+      folder.write("main.prg", "include \"lib.inc\";\nprocess first()\nbegin\nend\nprocess second()\nbegin\nend\n");
+  folder.write("lib.inc", "global\n  int a;\n  int b;\nend\n");
+  Scan whole;
+  whole.scanner.ScanFile(main);
+  Scan scan;
+  ASSERT_TRUE(scan.scanner.beginScan(main));
+  ASSERT_FALSE(scan.scanner.continueScan(3));  // inside lib.inc, included from main's first line
+  ASSERT_FALSE(scan.store.records().isEmpty());
+  scan.scanner.abandonScan();
+  EXPECT_FALSE(scan.scanner.scanning());
+  EXPECT_TRUE(scan.store.records().isEmpty());
+  scan.scanner.ScanFile(main);
+  EXPECT_EQ(describe(scan.store, folder), describe(whole.store, folder));
+}
