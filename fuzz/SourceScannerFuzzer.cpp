@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the program inspector as a main source on disk,
 // in a folder whose other files include each other and the main source
 // back; includes reach no file outside that folder. The scan must end, its records must belong to files of that folder,
-// the tree must build, and what the symbol cache can hold must come back
-// from it unchanged.
+// the tree must build, a scan read in slices must end as one read in one go,
+// and what the symbol cache can hold must come back from it unchanged.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -85,6 +85,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FolderHost onDisk;
   SourceScanner(store, *language, onDisk).ScanFile(main);
   checkStore(store, main);
+
+  // Read a few lines at a time, as the IDE reads between events, the scan
+  // ends with the same store.
+  SymbolStore sliced;
+  SourceScanner slicing(sliced, *language, onDisk);
+  const int linesPerSlice = size > 0 ? 1 + data[0] % 8 : 1;
+  if (slicing.beginScan(main))
+    while (!slicing.continueScan(linesPerSlice)) {
+    }
+  if (sliced.count() != store.count()) std::abort();
+  for (int i = 0; i < store.count(); ++i)
+    if (!(sliced.at(i) == store.at(i))) std::abort();
 
   // Again over the same store, with the source open in an editor.
   EditingHost editing;
