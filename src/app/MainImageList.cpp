@@ -1,12 +1,12 @@
 #include "app/MainImageList.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QScreen>
 #include <QPixmap>
 #include <algorithm>
 #include <array>
 
+#include "base/ui/BuiltInPicture.h"
 #include "base/ui/DeferredIcon.h"
 
 // The built-in copies live in a static library, so they must be registered by hand.
@@ -35,15 +35,6 @@ static void ensureBuiltInIcons() {
   Q_UNUSED(registered);
 }
 
-// Reads a built-in PNG without the image plug-ins: given a file, Qt loads
-// every one of them to let it look at the contents first, a good part of
-// an empty start.
-static QImage readBuiltInPng(const QString& file) {
-  QImageReader reader(file, "png");
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
-}
-
 // Whether some screen doubles its pixels (or more): only then are the 32 px
 // copies read.
 static bool anyHighDensityScreen() {
@@ -52,12 +43,14 @@ static bool anyHighDensityScreen() {
 }
 
 // The SVG drawings ready drawn at the sizes menus and toolbars use (16 px,
-// 32 px on high-density screens), side by side in one strip per size: one
-// read for all of them, and a PNG is read in a fraction of an SVG's time.
+// 32 px on high-density screens), side by side in one uncompressed strip per
+// size: one read for all of them, without decoding, and without Qt's image
+// plug-ins (given a file, Qt loads every one of them to let it look at the
+// contents first).
 static QIcon builtInIcon(int index) {
-  static const QImage strip16 = readBuiltInPng(QStringLiteral(":/icons/images16.png"));
+  static const QImage strip16 = readBuiltInPicture(QStringLiteral(":/icons/images16.pam"));
   static const QImage strip32 =
-      anyHighDensityScreen() ? readBuiltInPng(QStringLiteral(":/icons/images32.png")) : QImage();
+      anyHighDensityScreen() ? readBuiltInPicture(QStringLiteral(":/icons/images32.pam")) : QImage();
   QIcon icon;
   for (const QImage* strip : {&strip16, &strip32}) {
     const int size = strip->height();
@@ -78,7 +71,7 @@ QIcon icon(int index) {
 
 QIcon programIcon() {
   ensureBuiltInIcons();
-  return QIcon(QPixmap::fromImage(readBuiltInPng(QStringLiteral(":/icons/corvane.png"))));
+  return QIcon(QPixmap::fromImage(readBuiltInPicture(QStringLiteral(":/icons/corvane.pam"))));
 }
 
 }  // namespace mainimagelist

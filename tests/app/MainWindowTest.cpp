@@ -205,12 +205,13 @@ TEST(MainImageList, AllImagesAreDrawnBeforeTheThemeIsRead) {
   deferredicon::releaseThemeLookups();
 }
 
-// The PNG strips hold the SVG drawings drawn at 16 and 32 px: after a
-// drawing changes, the strips must be drawn again.
-TEST(MainImageList, PngCopiesMatchTheirDrawings) {
+// The strips hold the SVG drawings drawn at 16 and 32 px: after a drawing
+// changes, the strips must be drawn again.
+TEST(MainImageList, StripCopiesMatchTheirDrawings) {
   mainimagelist::icon(0);  // registers the built-in images
   for (int size : {16, 32}) {
-    const QImage strip = QImage(QStringLiteral(":/icons/images%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+    const QImage strip =
+        readBuiltInPicture(QStringLiteral(":/icons/images%1.pam").arg(size)).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(strip.size(), QSize(size * mainimagelist::kCount, size));
     for (int i = 0; i < mainimagelist::kCount; ++i)
       EXPECT_LE(worstDifference(strip.copy(i * size, 0, size, size), drawing(i, size)), 32) << i << " at " << size;
@@ -221,6 +222,7 @@ TEST(MainImageList, PngCopiesMatchTheirDrawings) {
     ASSERT_EQ(shown.size(), QSize(16, 16)) << i;
     EXPECT_LE(worstDifference(shown, drawing(i, 16)), 32) << i;
   }
+  EXPECT_EQ(mainimagelist::programIcon().pixmap(QSize(64, 64)).size(), QSize(64, 64));
 }
 
 // The splash picture is its SVG drawing, ready drawn: after the drawing

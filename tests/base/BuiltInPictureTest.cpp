@@ -15,6 +15,18 @@ QByteArray ppmOf(const QImage& image) {
   return bytes;
 }
 
+// Qt writes no PAM: the header by hand, then the RGBA bytes.
+QByteArray pamOf(const QImage& image) {
+  const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+  QByteArray bytes = QStringLiteral("P7\nWIDTH %1\nHEIGHT %2\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n")
+                         .arg(rgba.width())
+                         .arg(rgba.height())
+                         .toLatin1();
+  for (int y = 0; y < rgba.height(); ++y)
+    bytes.append(reinterpret_cast<const char*>(rgba.constScanLine(y)), rgba.width() * 4);
+  return bytes;
+}
+
 QImage sample() {
   QImage image(7, 3, QImage::Format_RGB32);
   for (int y = 0; y < image.height(); ++y)
@@ -32,6 +44,15 @@ TEST(BuiltInPicture, ReadsWhatQtWritesPixelForPixel) {
   EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), sample());
 }
 
+TEST(BuiltInPicture, ReadsAPamWithItsTransparency) {
+  QImage seeThrough(5, 4, QImage::Format_ARGB32);
+  for (int y = 0; y < seeThrough.height(); ++y)
+    for (int x = 0; x < seeThrough.width(); ++x) seeThrough.setPixel(x, y, qRgba(x * 50, y * 60, 90, x * 60 + y));
+  const QImage read = imageOfPam(pamOf(seeThrough));
+  ASSERT_EQ(read.size(), QSize(5, 4));
+  EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32), seeThrough);
+}
+
 TEST(BuiltInPicture, RefusesWhatItCannotRead) {
   const QByteArray good = ppmOf(sample());
   const struct {
@@ -46,4 +67,21 @@ TEST(BuiltInPicture, RefusesWhatItCannotRead) {
       {"huge size", QByteArray("P6\n2000000000 2000000000\n255\n") + QByteArray(3, '\0')},
   };
   for (const auto& c : cases) EXPECT_TRUE(imageOfPpm(c.bytes).isNull()) << c.what;
+
+  const QByteArray pam = pamOf(sample());
+  const QByteArray pixels("\nENDHDR\n" + QByteArray(4, '\0'));
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } pamCases[] = {
+      {"empty", {}},
+      {"no end of header", QByteArray("P7\nWIDTH 1\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\n")},
+      {"no transparency", QByteArray("P7\nWIDTH 1\nHEIGHT 1\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB") + pixels},
+      {"16 bits a channel", QByteArray("P7\nWIDTH 1\nHEIGHT 1\nDEPTH 4\nMAXVAL 65535\nTUPLTYPE RGB_ALPHA") + pixels},
+      {"no height", QByteArray("P7\nWIDTH 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA") + pixels},
+      {"cut short", pam.left(pam.size() - 1)},
+      {"huge size", QByteArray("P7\nWIDTH 2000000000\nHEIGHT 2000000000\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA") +
+                        pixels},
+  };
+  for (const auto& c : pamCases) EXPECT_TRUE(imageOfPam(c.bytes).isNull()) << c.what;
 }
