@@ -1,6 +1,7 @@
 #include "toolchain/CheckFolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -64,7 +65,14 @@ bool remove(const QString& folder) {
 int removeStale() {
   const QDir base(baseFolder());
   int removed = 0;
-  const QStringList names = base.entryList({QLatin1String(kPrefix) + '*'}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
+  // The prefix is compared by hand: a name filter is compiled into a regular
+  // expression, which costs more than listing the folder.
+  QStringList names;
+  QDirIterator entries(base.path(), QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+  while (entries.hasNext()) {
+    const QString name = entries.nextFileInfo().fileName();
+    if (name.startsWith(QLatin1String(kPrefix))) names.append(name);
+  }
   for (const QString& name : names) {
     const pid_t owner = ownerOf(name);
     if (owner == 0 || owner == ::getpid() || processRuns(owner)) continue;
