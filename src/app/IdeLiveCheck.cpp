@@ -89,7 +89,7 @@ QHash<QString, LiveCheckHost::UnsavedText> IdeLiveCheck::unsavedSources() {
   for (frmDoc* doc : workspace_.sourceDocuments())
     if (doc->IsDirty() && !doc->filename().isEmpty())
       unsaved.insert(doc->filename(), [utf8 = doc->Cs()->utf8Text(), format = doc->document().format()] {
-        return encodeSource(QString::fromUtf8(utf8), format);
+        return encodeUtf8Source(utf8, format);
       });
   return unsaved;
 }

@@ -87,6 +87,31 @@ QByteArray encodeSource(const QString& text, const SourceFormat& format) {
   return format.byteOrderMark ? kUtf8Bom + text.toUtf8() : text.toUtf8();
 }
 
+// ASCII bytes never occur inside a UTF-8 sequence, so the text splits at
+// them into runs that decode on their own. A run that does not come back as
+// the same bytes (malformed, or a mark the decoder drops) leaves the whole
+// text to encodeSource.
+QByteArray encodeUtf8Source(const QByteArray& utf8, const SourceFormat& format) {
+  const bool toWindows1252 = format.encoding == TextEncoding::Windows1252;
+  QByteArray encoded;
+  if (toWindows1252) encoded.reserve(utf8.size());
+  const qsizetype size = utf8.size();
+  for (qsizetype at = 0; at < size;) {
+    const qsizetype high = at + cp1252::asciiPrefix(QByteArrayView(utf8).sliced(at));
+    if (toWindows1252) encoded.append(utf8.constData() + at, high - at);
+    qsizetype runEnd = high;
+    while (runEnd < size && static_cast<unsigned char>(utf8[runEnd]) >= 0x80) ++runEnd;
+    if (runEnd == high) break;
+    const QByteArrayView run = QByteArrayView(utf8).sliced(high, runEnd - high);
+    const QString characters = QString::fromUtf8(run);
+    if (characters.toUtf8() != run) return encodeSource(QString::fromUtf8(utf8), format);
+    if (toWindows1252) encoded.append(cp1252::encode(characters));
+    at = runEnd;
+  }
+  if (toWindows1252) return encoded;
+  return format.byteOrderMark ? kUtf8Bom + utf8 : utf8;
+}
+
 std::optional<qsizetype> firstUnstorable(const QString& text, TextEncoding encoding) {
   if (encoding == TextEncoding::Utf8) return std::nullopt;
   for (qsizetype i = 0; i < text.size(); ++i)

@@ -31,6 +31,10 @@ SourceText decodeSource(const QByteArray& bytes);
 // The bytes of a text in a format. Characters the encoding cannot store are
 // written as '?': callers ask the user first (firstUnstorable).
 QByteArray encodeSource(const QString& text, const SourceFormat& format);
+// The same for a text held as UTF-8 (as the editor holds it), without
+// decoding the ASCII that makes most of a program: a 2 MB program is encoded
+// at about the speed of copying it.
+QByteArray encodeUtf8Source(const QByteArray& utf8, const SourceFormat& format);
 
 // The position of the first character that the encoding cannot store, if any.
 std::optional<qsizetype> firstUnstorable(const QString& text, TextEncoding encoding);

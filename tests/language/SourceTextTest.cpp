@@ -4,6 +4,7 @@
 
 #include "base/FileReading.h"
 #include "language/SourceSamples.h"
+#include "language/SourceText.h"
 
 TEST(SourceText, RecognisesAndWritesBackTheSameBytes) {
   QTemporaryDir dir;
@@ -48,4 +49,31 @@ TEST(SourceText, FailedWriteKeepsTheOldFileAndFormat) {
   EXPECT_FALSE(writeSourceFile(dir.filePath("missing/folder/a.prg"), QString::fromUtf8("日本"), format));
   EXPECT_EQ(format.encoding, TextEncoding::Windows1252);
   EXPECT_FALSE(readSourceFile(dir.filePath("nothing.prg")));
+}
+
+// The editor's UTF-8 bytes give what encoding its text would give, whatever
+// the bytes hold.
+TEST(SourceText, EncodingFromUtf8AgreesWithEncodingTheText) {
+  const QByteArray ascii(100, 'x');
+  const QByteArray texts[] = {
+      "",
+      ascii,
+      "caf\xC3\xA9 \xE2\x82\xAC\r\n" + ascii + "\xC3\xB1",  // accents and the euro sign
+      "\xE2\x86\x92 \xE6\x97\xA5\xE6\x9C\xAC",              // nothing Windows-1252 stores
+      "clef \xF0\x9D\x84\x9E end",                          // outside the BMP: two code units
+      "\xEF\xBB\xBFstarts with a mark",
+      "a mark \xEF\xBB\xBF inside",
+      "bad \xC3 byte, \xFF, cut at the end \xE2\x82",
+      "overlong \xC0\xAF and a surrogate \xED\xA0\x80",
+      "\xC2\x81\xC2\x8D control points that map to themselves",
+  };
+  const SourceFormat formats[] = {
+      {TextEncoding::Windows1252, false, LineEnding::Lf},
+      {TextEncoding::Utf8, false, LineEnding::Lf},
+      {TextEncoding::Utf8, true, LineEnding::CrLf},
+  };
+  for (const QByteArray& utf8 : texts)
+    for (const SourceFormat& format : formats)
+      EXPECT_EQ(encodeUtf8Source(utf8, format), encodeSource(QString::fromUtf8(utf8), format))
+          << utf8.toHex().constData() << " as " << int(format.encoding) << format.byteOrderMark;
 }
