@@ -24,7 +24,7 @@ TEST(ApplicationStyle, KeepsFusionsFixedIconsPerDirection) {
   std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
   const QStyleOption leftToRight = facing(Qt::LeftToRight), rightToLeft = facing(Qt::RightToLeft);
   for (QStyle::StandardPixmap icon : {QStyle::SP_DockWidgetCloseButton, QStyle::SP_TitleBarNormalButton,
-                                      QStyle::SP_ToolBarHorizontalExtensionButton}) {
+                                      QStyle::SP_TitleBarMaxButton, QStyle::SP_ToolBarHorizontalExtensionButton}) {
     for (const QStyleOption* option : {&leftToRight, &rightToLeft}) {
       const QIcon kept = style.standardIcon(icon, option);
       EXPECT_EQ(style.standardIcon(icon, option).cacheKey(), kept.cacheKey()) << icon;
@@ -34,6 +34,21 @@ TEST(ApplicationStyle, KeepsFusionsFixedIconsPerDirection) {
   // The toolbar's extension arrow points the other way right to left.
   EXPECT_NE(imageOf(style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &leftToRight)),
             imageOf(style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &rightToLeft)));
+}
+
+// Read from Fusion's own files without the image plug-ins: every look of it
+// must still be Fusion's, at every size.
+TEST(ApplicationStyle, TheTabCloseButtonLooksAsFusionDrawsIt) {
+  ApplicationStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+  std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  const QIcon kept = style.standardIcon(QStyle::SP_TabCloseButton), drawn = fusion->standardIcon(QStyle::SP_TabCloseButton);
+  EXPECT_EQ(style.standardIcon(QStyle::SP_TabCloseButton).cacheKey(), kept.cacheKey());
+  for (int size : {16, 24, 32, 48})
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Disabled, QIcon::Selected})
+      for (QIcon::State state : {QIcon::Off, QIcon::On})
+        EXPECT_EQ(kept.pixmap(size, mode, state).toImage().convertToFormat(QImage::Format_ARGB32),
+                  drawn.pixmap(size, mode, state).toImage().convertToFormat(QImage::Format_ARGB32))
+            << size << " " << mode << " " << state;
 }
 
 TEST(ApplicationStyle, WidgetsMoveAtOnceOnlyWhileAnimationsAreHeld) {

@@ -1,9 +1,42 @@
 #include "base/ui/ApplicationStyle.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QStyleOption>
 
 #include "base/ui/DeferredIcon.h"
+
+namespace {
+
+// Fusion's tab close button, read from the very files Fusion reads it from,
+// but as PNG without asking Qt's image plug-ins first: the first file Qt
+// reads on its own loads every plug-in, and a document tab draws this button
+// in the first frame. Null when a file is missing (another Qt).
+QIcon tabCloseIconFromFusionFiles() {
+  struct Look {
+    const char* suffix;
+    QIcon::Mode mode;
+    QIcon::State state;
+  };
+  constexpr Look looks[] = {{"", QIcon::Normal, QIcon::Off}, {"-down", QIcon::Normal, QIcon::On},
+                            {"-hover", QIcon::Active, QIcon::Off}};
+  QIcon icon;
+  for (const Look& look : looks) {
+    for (int size : {16, 32}) {
+      QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-closetab%1-%2.png")
+                              .arg(QLatin1String(look.suffix))
+                              .arg(size),
+                          "png");
+      reader.setAutoDetectImageFormat(false);
+      const QImage image = reader.read();
+      if (image.size() != QSize(size, size)) return {};
+      icon.addPixmap(QPixmap::fromImage(image), look.mode, look.state);
+    }
+  }
+  return icon;
+}
+
+}  // namespace
 
 ApplicationStyle::ApplicationStyle(QStyle* base)
     : QProxyStyle(base), fusionBase_(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {}
@@ -17,10 +50,12 @@ bool ApplicationStyle::keepsIcon(StandardPixmap icon) const {
   switch (icon) {
     case SP_TitleBarNormalButton:
     case SP_TitleBarMinButton:
+    case SP_TitleBarMaxButton:
     case SP_TitleBarCloseButton:
     case SP_DockWidgetCloseButton:
     case SP_ToolBarHorizontalExtensionButton:
     case SP_ToolBarVerticalExtensionButton:
+    case SP_TabCloseButton:
       return true;
     default:
       return false;
@@ -36,17 +71,22 @@ QIcon ApplicationStyle::standardIcon(StandardPixmap icon, const QStyleOption* op
   return *kept;
 }
 
-// The toolbar-extension icons are read from four image files each, and are
-// seldom drawn at all (only when a toolbar is too narrow for its buttons):
-// they are made when first drawn.
+// Icons read from image files and seldom drawn are made when first drawn:
+// the toolbar-extension arrows (four files each; drawn only when a toolbar is
+// too narrow for its buttons) and the maximise button (three files, and the
+// first file read loads Qt's image plug-ins; every document window asks for
+// it, but a maximised one draws it only in its window menu).
 QIcon ApplicationStyle::makeIcon(StandardPixmap icon, bool rightToLeft) const {
   auto make = [this, icon, rightToLeft] {
     QStyleOption option;
     option.direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
     return QProxyStyle::standardIcon(icon, &option, nullptr);
   };
-  if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+  if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton ||
+      icon == SP_TitleBarMaxButton)
     return deferredicon::make(make, make);
+  if (icon == SP_TabCloseButton)
+    if (QIcon read = tabCloseIconFromFusionFiles(); !read.isNull()) return read;
   return make();
 }
 

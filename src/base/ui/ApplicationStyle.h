@@ -6,10 +6,10 @@
 
 // The desktop's widget style, with two savings that matter at start-up.
 //
-// Fusion draws the dock title-bar and toolbar-extension icons afresh on every
-// request, and a main window's docks ask for them whenever they are laid
-// out: dozens of times before the first frame. Those icons never change, so
-// they are made once here.
+// Fusion draws the dock title-bar, toolbar-extension and tab-close icons
+// afresh on every request, and a main window's docks ask for them whenever
+// they are laid out (dozens of times before the first frame), a tab bar on
+// every paint. Those icons never change, so they are made once here.
 //
 // While animations are held, widgets are placed at once: Qt otherwise makes a
 // zero-length animation for every dock and toolbar a main window places,
