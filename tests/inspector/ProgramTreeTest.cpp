@@ -82,6 +82,22 @@ TEST(ProgramTree, ANodeWhoseFatherIsMissingIsLeftOutButStillCounts) {
   EXPECT_EQ(programWordLists({}, records).functionNames, QStringList({"", "orphan"}));
 }
 
+// Children go under their father's node whatever the letter case, and under
+// the later node when a key comes twice, even in the middle of a run of one
+// routine's records.
+TEST(ProgramTree, ChildrenFindTheLatestNodeOfTheirFathersKey) {
+  const QList<staticNode> nodes = {
+      {.Name = "first", .Key = "proc|a"},      {.Name = "c1", .father = "proc|a", .Key = "v1"},
+      {.Name = "c2", .father = "PROC|A", .Key = "v2"}, {.Name = "c3", .father = "PROC|A", .Key = "v3"},
+      {.Name = "again", .Key = "Proc|A"},      {.Name = "c4", .father = "PROC|A", .Key = "v4"},
+      {.Name = "c5", .father = "proc|a", .Key = "v5"},
+  };
+  QList<const staticNode*> records;
+  for (const staticNode& node : nodes) records << &node;
+  EXPECT_EQ(dump(InspectorTree::build(records)),
+            QStringList({"first #0", "  c1 #0", "  c2 #0", "  c3 #0", "again #0", "  c4 #0", "  c5 #0"}));
+}
+
 TEST(ProgramTree, DoubleClickFindsTheDeclarationLine) {
   Program program;
   program.inspector.ScanFile(program.main);
