@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QRandomGenerator>
 
 #include "base/FileReading.h"
 #include "base/Cp1252.h"
 #include "editor/ui/CodeEditor.h"
+#include "editor/ui/FenixLexer.h"
 #include "editor/FenixTokenizer.h"
 #include "language/LanguageDefinition.h"
 
@@ -198,4 +200,75 @@ TEST_F(FenixLexerTest, EditsMidLineRecolourTheTokensTheyJoin) {
     EXPECT_EQ(kindAt(styles, 4, edit.probeColumn), edit.probeKind) << editor.lineText(4).toStdString();
     editor.Undo();
   }
+}
+
+// After an edit, colouring goes on only until a line past the edit ends as it
+// did before: the lines after it keep their colours, as far as they had
+// been coloured.
+TEST_F(FenixLexerTest, AnEditColoursOnlyUntilTheStatesAgree) {
+  const auto* lexer = dynamic_cast<const FenixLexer*>(editor.lexer());
+  ASSERT_TRUE(lexer);
+  stylesAfterViewing(2999);
+  const auto linesColouredBy = [&](const std::function<void()>& step) {
+    const qint64 before = lexer->linesColoured();
+    step();
+    EXPECT_EQ(stylesAfterViewing(2999), freshStyles());
+    return lexer->linesColoured() - before;
+  };
+  EXPECT_LE(linesColouredBy([&] { insertAt(16, 4, "y = 1; "); }), 3) << "plain code";
+  EXPECT_LE(linesColouredBy([&] { insertAt(16, 4, "/*"); }), 12) << "a comment opened, up to the next close";
+  EXPECT_LE(linesColouredBy([&] { editor.Undo(); }), 12) << "and closed again";
+  EXPECT_LE(linesColouredBy([&] { insertAt(16, 0, "a\nb\nc\n"); }), 6) << "lines added";
+  EXPECT_LE(linesColouredBy([&] { editor.Undo(); }), 3) << "lines taken out";
+  EXPECT_GE(linesColouredBy([&] { editor.recolor(); }), 2999) << "everything coloured again on request";
+}
+
+// A comment opened, coloured only as far as shown, then an edit inside it:
+// the colouring that follows agrees with the old states at once, and must
+// still take up the lines where the first one stopped.
+TEST_F(FenixLexerTest, ColouringStoppedShortIsTakenUpWhereItStopped) {
+  stylesAfterViewing(2999);
+  insertAt(16, 4, "/*");  // runs to the "*/" of line 27
+  const auto colourTo = [&](int line) {
+    editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, editor.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED),
+                         editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line));
+  };
+  colourTo(20);
+  insertAt(18, 0, "x");
+  const QByteArray styles = stylesAfterViewing(2999);
+  EXPECT_EQ(styles, freshStyles());
+  EXPECT_EQ(kindAt(styles, 24, 4), TokenKind::BlockComment);
+}
+
+// Edits and views in any order, lines added and taken out among them, end as
+// a colouring of the whole text afresh.
+TEST_F(FenixLexerTest, RandomEditsAndViewsEndAsAFreshColouring) {
+  QRandomGenerator random(20261218);
+  const char* const pieces[] = {"/*", "*/", "\"", "\n", "x", " ", "// c", "\n/* a\n", "end ", "\r\n"};
+  for (int round = 0; round < 60; ++round) {
+    const int lines = static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
+    const int line = random.bounded(lines);
+    const int length = editor.lineText(line).size();
+    const int column = random.bounded(length + 1);
+    switch (random.bounded(4)) {
+      case 0:
+      case 1: insertAt(line, column, QString::fromUtf8(pieces[random.bounded(int(std::size(pieces)))])); break;
+      case 2: {
+        // Up to three lines taken out from here.
+        const int lastLine = qMin(lines - 1, line + random.bounded(3));
+        editor.setSelectionRange({line, column, lastLine, qMin(column + 2, int(editor.lineText(lastLine).size()))});
+        editor.removeSelectedText();
+        break;
+      }
+      default: editor.Undo(); break;
+    }
+    SCOPED_TRACE(round);
+    if (random.bounded(3) == 0) {
+      ASSERT_EQ(stylesAfterViewing(random.bounded(lines)), freshStyles());
+    } else {
+      editor.goToLine(random.bounded(lines));
+      editor.grab();
+    }
+  }
+  EXPECT_EQ(stylesAfterViewing(0), freshStyles());
 }

@@ -51,14 +51,44 @@ long FenixLexer::send(unsigned int message, unsigned long wParam, long lParam) c
   return editor()->SendScintilla(message, wParam, lParam);
 }
 
-// Styles whole lines from the one holding `start`, each starting in the state
-// the line before ended in (kept as that line's line state), so an edit only
-// restyles from its own line; on that line, from the last plain blank before
-// the edit when there is one close by. The styles of the range are gathered
-// in one buffer and handed over in one call: a call per token would notify
-// and update the widget for every token.
+// Edits are announced before they are made (even while the editor keeps
+// its other change notices back); the lines they add show once made.
+void FenixLexer::setEditor(QsciScintilla* editor) {
+  QObject::disconnect(changeNotices_);
+  QsciLexerCustom::setEditor(editor);
+  styledLines_ = StyledLines();
+  comingChange_.reset();
+  if (!editor) return;
+  changeNotices_ = connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
+                           [this](int position, int type, const char*, int, int, int, int, int, int, int) {
+                             if (type & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE))
+                               noteComingChange(position);
+                           });
+}
+
+void FenixLexer::noteComingChange(int position) {
+  settleComingChange();  // the one before is made by now
+  comingChange_ = ComingChange{static_cast<int>(send(QsciScintillaBase::SCI_LINEFROMPOSITION, position)),
+                               send(QsciScintillaBase::SCI_GETLINECOUNT)};
+}
+
+void FenixLexer::settleComingChange() {
+  if (!comingChange_) return;
+  const long added = send(QsciScintillaBase::SCI_GETLINECOUNT) - comingChange_->linesBefore;
+  styledLines_.changed(comingChange_->line, static_cast<int>(added));
+  comingChange_.reset();
+}
+
+// Styles whole lines from the one holding `start`, each starting in the
+// state the line before ended in (kept as that line's line state), so an edit
+// only restyles from its own line; on that line, from the last plain blank
+// before the edit when there is one close by. Once past the edited lines, a
+// line that ends in the state it ended in before leaves the lines after it
+// as they are, as far as they were right (see StyledLines): an edit near the
+// top of a long program does not colour it all again.
 void FenixLexer::styleText(int start, int end) {
   if (!editor() || end <= start) return;
+  settleComingChange();
   const long firstLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, start);
   const long lastLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, end);
   const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, firstLine);
@@ -66,26 +96,56 @@ void FenixLexer::styleText(int start, int end) {
   // QScintilla rounds the start down to its line's start; the edit that
   // left the text unstyled is at the editor's end of styling.
   const long edited = qBound<long>(lineStart, send(QsciScintillaBase::SCI_GETENDSTYLED), end);
-  const long firstPos = restartPosition(lineStart, edited);
-  if (endPos <= firstPos) return;
+  styledLines_.colouringStartsAt(static_cast<int>(firstLine));
+  Run run = colourLines(firstLine, lastLine, restartPosition(lineStart, edited), endPos);
+  while (run.stopped) {
+    styledLines_.coloured(static_cast<int>(run.lastLine), true);
+    const long resume = styledLines_.consistentEnd();
+    const long resumePos = send(QsciScintillaBase::SCI_POSITIONFROMLINE, resume);
+    if (resume > lastLine || resumePos < 0) {
+      // Everything asked for, and more, is right: the editor need not ask again.
+      send(QsciScintillaBase::SCI_STARTSTYLING, resumePos < 0 ? endPos : qMax(resumePos, endPos));
+      return;
+    }
+    run = colourLines(resume, lastLine, resumePos, endPos);
+  }
+  styledLines_.coloured(static_cast<int>(run.lastLine), false);
+}
+
+// Colours from `firstPos` (on `firstLine`) to the end of `lastLine`, or less
+// when a line past the edits ends as it ended before. The styles go to the
+// editor in one buffer and one call: a call per token would notify and update
+// the widget for every token.
+FenixLexer::Run FenixLexer::colourLines(long firstLine, long lastLine, long firstPos, long endPos) {
+  if (endPos <= firstPos) return {lastLine, false};
   const auto* text = reinterpret_cast<const char*>(
       send(QsciScintillaBase::SCI_GETRANGEPOINTER, firstPos, endPos - firstPos));
-  if (!text) return;
+  if (!text) return {lastLine, false};
+  const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, firstLine);
   styles_.resize(endPos - firstPos);
   char* styles = styles_.data();
   int state = firstLine > 0 ? static_cast<int>(send(QsciScintillaBase::SCI_GETLINESTATE, firstLine - 1)) : 0;
   long from = firstPos;
+  Run run{lastLine, false};
   for (long line = firstLine; line <= lastLine && from < endPos; ++line) {
     const long to = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1);
     const QByteArrayView bytes(text + (from - firstPos), to - from);
     char* lineStyles = styles + (from - firstPos);
     state = from == firstPos && firstPos > lineStart ? tokenizer_.styleRestOfLine(bytes, lineStyles)
                                                      : tokenizer_.styleLine(bytes, state, lineStyles);
+    ++linesColoured_;
+    const bool mayStop = styledLines_.mayStopAfter(static_cast<int>(line));
+    const bool sameEnd = mayStop && send(QsciScintillaBase::SCI_GETLINESTATE, line) == state;
     send(QsciScintillaBase::SCI_SETLINESTATE, line, state);
     from = to;
+    if (sameEnd) {
+      run = {line, true};
+      break;
+    }
   }
   send(QsciScintillaBase::SCI_STARTSTYLING, firstPos);
-  send(QsciScintillaBase::SCI_SETSTYLINGEX, endPos - firstPos, reinterpret_cast<long>(styles));
+  send(QsciScintillaBase::SCI_SETSTYLINGEX, from - firstPos, reinterpret_cast<long>(styles));
+  return run;
 }
 
 // Just after a space or tab coloured as plain code before `start`, with a
