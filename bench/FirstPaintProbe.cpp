@@ -13,6 +13,9 @@
 //   ctrl_end_settled       the same, until the process has gone idle after
 //                          the key's paint (the colouring and any rescan the
 //                          key leaves for later included);
+//   ctrl_end_again_settled the same, with the end shown once (and coloured)
+//                          and the view back at the top before the edit, as
+//                          after any visit there;
 //   declaration_edit       once settled: in the main window's editor, a
 //                          letter typed before the first word of the third line (in
 //                          the bench's program, a process's first private
@@ -214,8 +217,9 @@ void key(QWidget* editor, int code, const QString& text = {}, Qt::KeyboardModifi
 }
 
 // `untilSettled`: measured until the process has gone idle after the paint,
-// the work the key left for later (colouring, a rescan) included.
-void ctrlEndAfterEdit(bool untilSettled) {
+// the work the key left for later (colouring, a rescan) included, and
+// reported as `settledStep`.
+void ctrlEndAfterEdit(bool untilSettled, const char* settledStep = "ctrl_end_settled") {
   QPointer<QWidget> editor = mainWindowEditor();
   if (!editor) {
     std::fprintf(stderr, "probe: the main window shows no editor\n");
@@ -225,20 +229,21 @@ void ctrlEndAfterEdit(bool untilSettled) {
   key(editor, Qt::Key_Home, {}, Qt::ControlModifier);
   key(editor, Qt::Key_X, QStringLiteral("x"));
   key(editor, Qt::Key_Backspace);
-  QTimer::singleShot(150, [editor, untilSettled] {
+  QTimer::singleShot(150, [editor, untilSettled, settledStep] {
     if (!editor) std::_Exit(1);
     const double cpu = cpuMs();
     const double wall = nowMs();
     CALLGRIND_TOGGLE_COLLECT;
     QWidget* viewport = static_cast<QAbstractScrollArea*>(editor.data())->viewport();
-    new PaintWatch([viewport](QObject* watched) { return watched == viewport; }, [cpu, wall, untilSettled] {
+    new PaintWatch([viewport](QObject* watched) { return watched == viewport; }, [cpu, wall, untilSettled,
+                                                                                    settledStep] {
       if (!untilSettled) {
         CALLGRIND_TOGGLE_COLLECT;
         report("ctrl_end_after_edit", cpuMs() - cpu, nowMs() - wall);
       }
-      new SettleWatch([cpu, wall](double settledCpu, double settledWall) {
+      new SettleWatch([cpu, wall, settledStep](double settledCpu, double settledWall) {
         CALLGRIND_TOGGLE_COLLECT;
-        report("ctrl_end_settled", settledCpu - cpu, settledWall - wall);
+        report(settledStep, settledCpu - cpu, settledWall - wall);
       });
     });
     key(editor, Qt::Key_End, {}, Qt::ControlModifier);
@@ -296,12 +301,26 @@ void installProbe() {
     new PaintWatch(inMainWindow, [untilSettled] {
       new SettleWatch([untilSettled](double, double) { ctrlEndAfterEdit(untilSettled); });
     });
+  } else if (step == "ctrl_end_again_settled") {
+    // The end seen (and coloured) once, and the view back at the top, before the edit.
+    new PaintWatch(inMainWindow, [] {
+      new SettleWatch([](double, double) {
+        QWidget* editor = mainWindowEditor();
+        if (!editor) std::_Exit(1);
+        editor->setFocus();
+        key(editor, Qt::Key_End, {}, Qt::ControlModifier);
+        new SettleWatch([editor](double, double) {
+          key(editor, Qt::Key_Home, {}, Qt::ControlModifier);
+          new SettleWatch([](double, double) { ctrlEndAfterEdit(true, "ctrl_end_again_settled"); });
+        });
+      });
+    });
   } else if (step == "declaration_edit") {
     new PaintWatch(inMainWindow, [] { new SettleWatch([](double, double) { leaveAnEditedDeclaration(); }); });
   } else {
     std::fprintf(stderr,
                  "probe: no step %s (first_paint, settled, ctrl_end_after_edit, ctrl_end_settled, "
-                 "declaration_edit)\n",
+                 "ctrl_end_again_settled, declaration_edit)\n",
                  step.constData());
     std::_Exit(2);
   }

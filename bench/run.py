@@ -103,7 +103,7 @@ def count_instructions(build, command, step):
 
 
 # Probe steps that are one action in a program already running.
-ACTION_STEPS = {"ctrl_end_after_edit", "ctrl_end_settled", "declaration_edit"}
+ACTION_STEPS = {"ctrl_end_after_edit", "ctrl_end_settled", "ctrl_end_again_settled", "declaration_edit"}
 
 
 def as_user_meets_it(build, runs, with_instructions, only=None):
@@ -136,6 +136,8 @@ def as_user_meets_it(build, runs, with_instructions, only=None):
             ("Ctrl+End after an edit at the top vs bare", "ctrl_end_after_edit", [corvane, big], [bare_editor, big],
              1.5),
             ("Ctrl+End after an edit, until settled, vs bare", "ctrl_end_settled", [corvane, big],
+             [bare_editor, big], None),
+            ("the same with the end seen before the edit, vs bare", "ctrl_end_again_settled", [corvane, big],
              [bare_editor, big], None),
             ("leave an edited declaration in 100,000 lines, until settled, vs bare", "declaration_edit",
              [corvane, big], [bare_editor, big], None),
