@@ -117,10 +117,11 @@ void FenixLexer::styleText(int start, int end) {
 // editor in one buffer and one call: a call per token would notify and update
 // the widget for every token.
 FenixLexer::Run FenixLexer::colourLines(long firstLine, long lastLine, long firstPos, long endPos) {
-  if (endPos <= firstPos) return {lastLine, false};
+  const Run nothing{firstLine - 1, false};  // claims no line
+  if (endPos <= firstPos) return nothing;
   const auto* text = reinterpret_cast<const char*>(
       send(QsciScintillaBase::SCI_GETRANGEPOINTER, firstPos, endPos - firstPos));
-  if (!text) return {lastLine, false};
+  if (!text) return nothing;
   const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, firstLine);
   styles_.resize(endPos - firstPos);
   char* styles = styles_.data();
