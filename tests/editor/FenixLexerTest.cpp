@@ -272,3 +272,13 @@ TEST_F(FenixLexerTest, RandomEditsAndViewsEndAsAFreshColouring) {
   }
   EXPECT_EQ(stylesAfterViewing(0), freshStyles());
 }
+
+// A lexer given a text it did not see being made (the language set again
+// after loading) colours it from the start, and answers for its lines.
+TEST_F(FenixLexerTest, ALexerGivenAWholeTextColoursItFromTheStart) {
+  stylesAfterViewing(2999);
+  editor.setLanguage(shippedFenix());
+  EXPECT_TRUE(editor.lineStartsInBlockComment(2991)) << "inside a comment before any paint";
+  EXPECT_FALSE(editor.lineStartsInBlockComment(2992));
+  EXPECT_EQ(stylesAfterViewing(2999), freshStyles());
+}

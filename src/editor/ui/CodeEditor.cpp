@@ -468,7 +468,8 @@ bool CodeEditor::lineStartsInBlockComment(int line) const {
   const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
   const long styled = SendScintilla(SCI_GETENDSTYLED);
   if (styled < lineStart) SendScintilla(SCI_COLOURISE, static_cast<unsigned long>(styled), lineStart);
-  return FenixTokenizer::isInBlockComment(static_cast<int>(SendScintilla(SCI_GETLINESTATE, line - 1)));
+  auto* fenix = dynamic_cast<FenixLexer*>(lexer());
+  return fenix && FenixTokenizer::isInBlockComment(fenix->lineEndState(line - 1));
 }
 
 // --- Registered commands ---

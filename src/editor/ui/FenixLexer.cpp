@@ -57,6 +57,7 @@ void FenixLexer::setEditor(QsciScintilla* editor) {
   QObject::disconnect(changeNotices_);
   QsciLexerCustom::setEditor(editor);
   styledLines_ = StyledLines();
+  lineEndStates_.clear();
   comingChange_.reset();
   if (!editor) return;
   changeNotices_ = connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -72,15 +73,43 @@ void FenixLexer::noteComingChange(int position) {
                                send(QsciScintillaBase::SCI_GETLINECOUNT)};
 }
 
+// The lines an edit adds come after its first line, and the lines it takes
+// out go from there: the states of the lines after it move along.
 void FenixLexer::settleComingChange() {
   if (!comingChange_) return;
+  const int line = comingChange_->line;
   const long added = send(QsciScintillaBase::SCI_GETLINECOUNT) - comingChange_->linesBefore;
-  styledLines_.changed(comingChange_->line, static_cast<int>(added));
   comingChange_.reset();
+  styledLines_.changed(line, static_cast<int>(added));
+  const auto after = static_cast<qsizetype>(qMin<size_t>(line + 1, lineEndStates_.size()));
+  if (added > 0)
+    lineEndStates_.insert(lineEndStates_.begin() + after, static_cast<size_t>(added), 0);
+  else
+    lineEndStates_.erase(lineEndStates_.begin() + after,
+                         lineEndStates_.begin() + qMin<qsizetype>(after - added, lineEndStates_.size()));
+}
+
+// One state a line. A count that does not match (a lexer given a text it did
+// not see made) trusts no colour: the text is coloured again from its start.
+bool FenixLexer::matchLineCount() {
+  settleComingChange();
+  const auto lines = static_cast<size_t>(send(QsciScintillaBase::SCI_GETLINECOUNT));
+  if (lineEndStates_.size() == lines) return true;
+  lineEndStates_.assign(lines, 0);
+  styledLines_ = StyledLines();
+  send(QsciScintillaBase::SCI_STARTSTYLING, 0);
+  return false;
+}
+
+int FenixLexer::lineEndState(int line) {
+  if (!editor() || line < 0) return 0;
+  if (!matchLineCount())
+    send(QsciScintillaBase::SCI_COLOURISE, 0, send(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1));
+  return static_cast<size_t>(line) < lineEndStates_.size() ? lineEndStates_[line] : 0;
 }
 
 // Styles whole lines from the one holding `start`, each starting in the
-// state the line before ended in (kept as that line's line state), so an edit
+// state the line before ended in (lineEndStates_), so an edit
 // only restyles from its own line; on that line, from the last plain blank
 // before the edit when there is one close by. Once past the edited lines, a
 // line that ends in the state it ended in before leaves the lines after it
@@ -88,7 +117,7 @@ void FenixLexer::settleComingChange() {
 // top of a long program does not colour it all again.
 void FenixLexer::styleText(int start, int end) {
   if (!editor() || end <= start) return;
-  settleComingChange();
+  if (!matchLineCount()) start = 0;
   const long firstLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, start);
   const long lastLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, end);
   const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, firstLine);
@@ -125,7 +154,7 @@ FenixLexer::Run FenixLexer::colourLines(long firstLine, long lastLine, long firs
   const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, firstLine);
   styles_.resize(endPos - firstPos);
   char* styles = styles_.data();
-  int state = firstLine > 0 ? static_cast<int>(send(QsciScintillaBase::SCI_GETLINESTATE, firstLine - 1)) : 0;
+  int state = firstLine > 0 ? lineEndStates_[firstLine - 1] : 0;
   long from = firstPos;
   Run run{lastLine, false};
   for (long line = firstLine; line <= lastLine && from < endPos; ++line) {
@@ -136,8 +165,8 @@ FenixLexer::Run FenixLexer::colourLines(long firstLine, long lastLine, long firs
                                                      : tokenizer_.styleLine(bytes, state, lineStyles);
     ++linesColoured_;
     const bool mayStop = styledLines_.mayStopAfter(static_cast<int>(line));
-    const bool sameEnd = mayStop && send(QsciScintillaBase::SCI_GETLINESTATE, line) == state;
-    send(QsciScintillaBase::SCI_SETLINESTATE, line, state);
+    const bool sameEnd = mayStop && lineEndStates_[line] == state;
+    lineEndStates_[line] = state;
     from = to;
     if (sameEnd) {
       run = {line, true};

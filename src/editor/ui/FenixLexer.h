@@ -27,6 +27,8 @@ class FenixLexer : public QsciLexerCustom {
 
   // How many lines the colouring has gone through since the lexer was made.
   qint64 linesColoured() const { return linesColoured_; }
+  // The tokenizer's state at the end of a line coloured (FenixTokenizer).
+  int lineEndState(int line);
 
   static QColor background();
 
@@ -45,12 +47,17 @@ class FenixLexer : public QsciLexerCustom {
   long restartPosition(long lineStart, long start) const;
   void noteComingChange(int position);
   void settleComingChange();
+  bool matchLineCount();
   Run colourLines(long firstLine, long lastLine, long firstPos, long endPos);
 
   QByteArray languageName_;
   FenixTokenizer tokenizer_;
   std::vector<char> styles_;  // reused between calls
   StyledLines styledLines_;
+  // The state each line ended in when last coloured, kept here rather than
+  // as Scintilla's line states: Scintilla redraws the whole view for every
+  // line state that changes, which is nearly every line of a first colouring.
+  std::vector<int> lineEndStates_;
   std::optional<ComingChange> comingChange_;
   QMetaObject::Connection changeNotices_;
   qint64 linesColoured_ = 0;
