@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QRandomGenerator>
+#include <QTest>
 
 #include "base/FileReading.h"
 #include "base/Cp1252.h"
@@ -245,14 +246,27 @@ TEST_F(FenixLexerTest, ColouringStoppedShortIsTakenUpWhereItStopped) {
 TEST_F(FenixLexerTest, RandomEditsAndViewsEndAsAFreshColouring) {
   QRandomGenerator random(20261218);
   const char* const pieces[] = {"/*", "*/", "\"", "\n", "x", " ", "// c", "\n/* a\n", "end ", "\r\n"};
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 80; ++round) {
     const int lines = static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
     const int line = random.bounded(lines);
     const int length = editor.lineText(line).size();
     const int column = random.bounded(length + 1);
-    switch (random.bounded(4)) {
-      case 0:
-      case 1: insertAt(line, column, QString::fromUtf8(pieces[random.bounded(int(std::size(pieces)))])); break;
+    switch (random.bounded(5)) {
+      case 0: insertAt(line, column, QString::fromUtf8(pieces[random.bounded(int(std::size(pieces)))])); break;
+      case 1: {
+        // Typed, as keys: the editor holds back its change notices meanwhile.
+        editor.setSelectionRange({line, column, line, column});
+        QTest::keyClicks(&editor, QStringLiteral("/*\"x"));
+        QTest::keyClick(&editor, Qt::Key_Return);
+        QTest::keyClick(&editor, Qt::Key_Backspace);
+        QTest::keyClick(&editor, Qt::Key_Backspace);
+        break;
+      }
+      case 4: {
+        editor.setSelectionRange({line, column, line, column});
+        QTest::keyClick(&editor, Qt::Key_Delete);
+        break;
+      }
       case 2: {
         // Up to three lines taken out from here.
         const int lastLine = qMin(lines - 1, line + random.bounded(3));
