@@ -54,34 +54,30 @@ TEST(BuiltInPicture, ReadsAPamWithItsTransparency) {
 }
 
 TEST(BuiltInPicture, RefusesWhatItCannotRead) {
-  const QByteArray good = ppmOf(sample());
-  const struct {
-    const char* what;
-    QByteArray bytes;
-  } cases[] = {
-      {"empty", {}},
-      {"text PPM", QByteArray("P3\n1 1\n255\n0 0 0\n")},
-      {"16 bits a channel", QByteArray("P6\n1 1\n65535\n") + QByteArray(6, '\0')},
-      {"cut short", good.left(good.size() - 1)},
-      {"no width", QByteArray("P6\nx 1\n255\n") + QByteArray(3, '\0')},
-      {"huge size", QByteArray("P6\n2000000000 2000000000\n255\n") + QByteArray(3, '\0')},
-  };
-  for (const auto& c : cases) EXPECT_TRUE(imageOfPpm(c.bytes).isNull()) << c.what;
-
-  const QByteArray pam = pamOf(sample());
+  const QByteArray ppm = ppmOf(sample()), pam = pamOf(sample());
   const QByteArray pixels("\nENDHDR\n" + QByteArray(4, '\0'));
   const struct {
     const char* what;
+    QImage (*read)(QByteArrayView);
     QByteArray bytes;
-  } pamCases[] = {
-      {"empty", {}},
-      {"no end of header", QByteArray("P7\nWIDTH 1\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\n")},
-      {"no transparency", QByteArray("P7\nWIDTH 1\nHEIGHT 1\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB") + pixels},
-      {"16 bits a channel", QByteArray("P7\nWIDTH 1\nHEIGHT 1\nDEPTH 4\nMAXVAL 65535\nTUPLTYPE RGB_ALPHA") + pixels},
-      {"no height", QByteArray("P7\nWIDTH 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA") + pixels},
-      {"cut short", pam.left(pam.size() - 1)},
-      {"huge size", QByteArray("P7\nWIDTH 2000000000\nHEIGHT 2000000000\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA") +
-                        pixels},
+  } cases[] = {
+      {"empty PPM", imageOfPpm, {}},
+      {"text PPM", imageOfPpm, QByteArray("P3\n1 1\n255\n0 0 0\n")},
+      {"PPM of 16 bits a channel", imageOfPpm, QByteArray("P6\n1 1\n65535\n") + QByteArray(6, '\0')},
+      {"PPM cut short", imageOfPpm, ppm.left(ppm.size() - 1)},
+      {"PPM without width", imageOfPpm, QByteArray("P6\nx 1\n255\n") + QByteArray(3, '\0')},
+      {"PPM of a huge size", imageOfPpm, QByteArray("P6\n2000000000 2000000000\n255\n") + QByteArray(3, '\0')},
+      {"empty PAM", imageOfPam, {}},
+      {"PAM without end of header", imageOfPam,
+       QByteArray("P7\nWIDTH 1\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\n")},
+      {"PAM without transparency", imageOfPam,
+       QByteArray("P7\nWIDTH 1\nHEIGHT 1\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB") + pixels},
+      {"PAM of 16 bits a channel", imageOfPam,
+       QByteArray("P7\nWIDTH 1\nHEIGHT 1\nDEPTH 4\nMAXVAL 65535\nTUPLTYPE RGB_ALPHA") + pixels},
+      {"PAM without height", imageOfPam, QByteArray("P7\nWIDTH 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA") + pixels},
+      {"PAM cut short", imageOfPam, pam.left(pam.size() - 1)},
+      {"PAM of a huge size", imageOfPam,
+       QByteArray("P7\nWIDTH 2000000000\nHEIGHT 2000000000\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA") + pixels},
   };
-  for (const auto& c : pamCases) EXPECT_TRUE(imageOfPam(c.bytes).isNull()) << c.what;
+  for (const auto& c : cases) EXPECT_TRUE(c.read(c.bytes).isNull()) << c.what;
 }
