@@ -296,3 +296,17 @@ TEST_F(FenixLexerTest, ALexerGivenAWholeTextColoursItFromTheStart) {
   EXPECT_FALSE(editor.lineStartsInBlockComment(2992));
   EXPECT_EQ(stylesAfterViewing(2999), freshStyles());
 }
+
+// A replacement everywhere, adding lines at each (its changes reach the
+// listeners after the editor held them back), ends coloured as afresh and
+// goes back in one undo.
+TEST_F(FenixLexerTest, AReplaceAllThatAddsLinesIsColouredAsAfresh) {
+  stylesAfterViewing(2999);
+  const QString before = editor.wholeText();
+  EXPECT_EQ(editor.replaceAll({QStringLiteral("BEGIN"), true, true}, QStringLiteral("BEGIN\n/* open\n")), 250);
+  EXPECT_EQ(stylesAfterViewing(editor.lines() - 1), freshStyles());
+  EXPECT_EQ(editor.lines(), 3501);
+  editor.Undo();
+  EXPECT_EQ(editor.wholeText(), before);
+  EXPECT_EQ(stylesAfterViewing(2999), freshStyles());
+}

@@ -70,16 +70,20 @@ int CodeEditor::replaceAll(const SearchOptions& options, const QString& replacem
   long from = 0;
   SendScintilla(SCI_BEGINUNDOACTION);
   SendScintilla(SCI_SETSEARCHFLAGS, searchFlags(options));
-  while (true) {
-    SendScintilla(SCI_SETTARGETSTART, from);
-    SendScintilla(SCI_SETTARGETEND, SendScintilla(SCI_GETLENGTH));
-    if (SendScintilla(SCI_SEARCHINTARGET, static_cast<uintptr_t>(needle.size()), needle.constData()) < 0) break;
-    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), bytes.constData());
-    // Go on after the inserted text, so a replacement that holds the
-    // searched text is not replaced again.
-    from = SendScintilla(SCI_GETTARGETEND);
-    ++count;
-  }
+  // Told of each replacement as it is made, QScintilla would count the text
+  // from its start every time: thousands of replacements took minutes.
+  quietEdits_.run([&] {
+    while (true) {
+      SendScintilla(SCI_SETTARGETSTART, from);
+      SendScintilla(SCI_SETTARGETEND, SendScintilla(SCI_GETLENGTH));
+      if (SendScintilla(SCI_SEARCHINTARGET, static_cast<uintptr_t>(needle.size()), needle.constData()) < 0) break;
+      SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), bytes.constData());
+      // Go on after the inserted text, so a replacement that holds the
+      // searched text is not replaced again.
+      from = SendScintilla(SCI_GETTARGETEND);
+      ++count;
+    }
+  });
   SendScintilla(SCI_ENDUNDOACTION);
   if (findDialog_) findDialog_->showStatus(tr("%n replacement(s) made.", nullptr, count));
   return count;
